@@ -1,0 +1,56 @@
+#pragma once
+// Files of fixed-size records addressed by record number (from 1).
+//
+// The rules every NEKA file relies on:
+//  - opening creates a missing file and never shortens an existing one;
+//  - reading a record past the last whole one is not an error: it returns
+//    nothing and sets end of file -- the only way end of file gets set;
+//  - writing a record writes exactly its own bytes at its own offset, so
+//    records skipped over by a write past the end read back as zero bytes;
+//  - record numbers below 1 are errors.
+// Question and grade files live on shared classroom folders: a write never
+// touches a byte outside its own record.
+
+#include <QFile>
+#include <QString>
+
+namespace neka {
+
+class RecordFile {
+ public:
+  RecordFile() = default;
+  RecordFile(const RecordFile&) = delete;
+  RecordFile& operator=(const RecordFile&) = delete;
+  ~RecordFile() { close(); }
+
+  // Opens for reading and writing, creating the file when missing.  A file
+  // that may only be read is opened for reading (writes then fail).
+  bool open(const QString& path, int recordLength);
+  void close();
+  bool isOpen() const { return file_.isOpen(); }
+
+  // Reads record r into `out` (exactly recordLength bytes) and returns true;
+  // past the last whole record returns false with `out` empty and sets eof().
+  // Throws RecordError for r < 1 or a file that cannot be read.
+  bool read(qint64 r, QByteArray& out);
+  // Writes record r (rec must be recordLength bytes).  Throws RecordError on
+  // r < 1, a wrong size, or a failed write.
+  void write(qint64 r, const QByteArray& rec);
+
+  bool eof() const { return eof_; }
+  // Number of whole records in the file.
+  qint64 recordCount() const;
+  int recordLength() const { return length_; }
+  QString errorString() const { return file_.errorString(); }
+
+ private:
+  QFile file_;
+  int length_ = 0;
+  bool eof_ = false;
+};
+
+struct RecordError {
+  QString message;
+};
+
+}  // namespace neka

@@ -1,0 +1,57 @@
+#include "support/harness.h"
+
+#include <QFile>
+#include <QTest>
+
+#include "questionbank/mondairecord.h"
+#include "screens/form.h"
+
+namespace neka::test {
+
+Harness::Harness() : random(12345, [this] { return timerValue++; }) {
+  installFontSubstitutions();
+  oldCwd = QDir::currentPath();
+  QDir::setCurrent(tmp.path());
+  services.dialogs = &dialogs;
+  services.sounds = &sounds;
+  services.printer = &printer;
+  services.clock = &clock;
+  services.random = &random;
+  services.appDir = QDir::toNativeSeparators(tmp.path());
+  services.quit = [this] { ++quitCalls; };
+  screens = std::make_unique<Screens>(m, services);
+}
+
+Harness::~Harness() {
+  screens.reset();
+  QDir::setCurrent(oldCwd);
+}
+
+QByteArray questionFileBytes(int records) {
+  QByteArray out;
+  for (int i = 1; i <= records; ++i) {
+    MondaiRecord r;
+    r.mondaibango = QString::number(i);
+    r.mondaibun = QStringLiteral("問題%1").arg(i);
+    r.kaitou = QStringLiteral("答%1").arg(i);
+    r.betukaitou = QString();
+    r.kaisetu = QStringLiteral("解説%1").arg(i);
+    r.zukeifile = QStringLiteral("clrt.jpg");
+    out += r.toBytes();
+  }
+  return out;
+}
+
+void writeFile(const QString& path, const QByteArray& bytes) {
+  QFile f(path);
+  if (!f.open(QIODevice::WriteOnly | QIODevice::Truncate)) QFAIL(qPrintable(QStringLiteral("cannot write ") + path));
+  f.write(bytes);
+}
+
+QByteArray readFile(const QString& path) {
+  QFile f(path);
+  if (!f.open(QIODevice::ReadOnly)) return {};
+  return f.readAll();
+}
+
+}  // namespace neka::test
