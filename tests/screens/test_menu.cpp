@@ -6,6 +6,7 @@
 #include <QLineEdit>
 #include <QPlainTextEdit>
 #include <QPushButton>
+#include <QSignalSpy>
 #include <QTest>
 #include <QTimer>
 
@@ -34,6 +35,7 @@ class MenuTest : public QObject {
   void modalScreensLieOverTheMenu();
   void endEndsAtOnceWithOtherScreensLoaded();
   void modifyScreenReturnsToMenu();
+  void closingTheLastWindowEndsTheProgram();
 };
 
 // Lets deleteLater() take effect.
@@ -211,6 +213,19 @@ void MenuTest::modifyScreenReturnsToMenu() {
   settle();
   h.screens->form2()->kend->trigger();
   QCOMPARE(h.quitCalls, 1);
+}
+
+void MenuTest::closingTheLastWindowEndsTheProgram() {
+  // Form2 stays loaded but hidden: closing the menu through its frame leaves
+  // no window on view, and the program must not run on invisibly.
+  Harness h;
+  h.screens->start();
+  h.screens->form4()->Timer1_Timer();
+  settle();
+  QPointer<Form11> menu = h.screens->form11();
+  QTimer::singleShot(0, menu, [menu] { menu->close(); });
+  QTimer::singleShot(3000, qApp, [] { QCoreApplication::exit(1); });  // still running: wrong
+  QCOMPARE(QApplication::exec(), 0);
 }
 
 QTEST_MAIN(MenuTest)
