@@ -5,6 +5,7 @@
 #include <QPainter>
 #include <QPrintDialog>
 #include <QPrinter>
+#include <QtDebug>
 
 namespace neka {
 namespace {
@@ -19,11 +20,34 @@ QFont toQFont(const PrinterFont& f, QPaintDevice* device) {
   return QFont(q, device);
 }
 
+// One call, one printed line: line breaks and character 0 inside a field
+// print as blanks.
+QString printable(const QString& text) {
+  QString line = text;
+  line.replace(QStringLiteral("\r\n"), QStringLiteral(" "));
+  for (QChar& c : line)
+    if (c == QLatin1Char('\n') || c == QLatin1Char('\r') || c == QChar(0)) c = QLatin1Char(' ');
+  return line;
+}
+
+// Length of the longest start of `s` that fits into `width`, never
+// splitting a surrogate pair; at least one character.
+qsizetype fittingLength(const QString& s, const QFontMetricsF& fm, double width) {
+  qsizetype lo = 1, hi = s.size();
+  while (lo < hi) {
+    const qsizetype mid = (lo + hi + 1) / 2;
+    if (fm.horizontalAdvance(s.left(mid)) <= width) lo = mid;
+    else hi = mid - 1;
+  }
+  if (lo < s.size() && s[lo - 1].isHighSurrogate()) lo = lo > 1 ? lo - 1 : lo + 1;
+  return lo;
+}
+
 }  // namespace
 
 QtPrinter::QtPrinter() : printer_(std::make_unique<QPrinter>(QPrinter::HighResolution)) {
   printer_->setPageSize(QPageSize(QPageSize::A4));
-  printer_->setPageMargins(QMarginsF(15, 15, 15, 15), QPageLayout::Millimeter);
+  printer_->setPageMargins(QMarginsF(10, 12, 10, 12), QPageLayout::Millimeter);
   printer_->setDocName(QStringLiteral("NEKA"));
 }
 
@@ -36,47 +60,73 @@ void QtPrinter::setPdfOutput(const QString& path) {
   printer_->setOutputFileName(path);
 }
 
-void QtPrinter::begin() {
+bool QtPrinter::begin() {
+  jobOpen_ = true;
+  failed_ = false;
   painter_ = std::make_unique<QPainter>();
   if (!painter_->begin(printer_.get())) {
     painter_.reset();
-    return;
+    failed_ = true;
+    qWarning("NEKA: the printer could not start the document");
+    return false;
   }
   y_ = 0;
+  pages_ = 1;
+  return true;
 }
 
-void QtPrinter::printLine(const QString& text) {
-  if (!painter_) begin();
-  if (!painter_) return;
-  const QFont f = toQFont(font_, printer_.get());
-  painter_->setFont(f);
-  const QFontMetricsF fm(f, printer_.get());
-  const double lineHeight = fm.lineSpacing();
+void QtPrinter::drawPiece(const QString& piece, double lineHeight, double ascent) {
   const double pageHeight = printer_->pageLayout().paintRectPixels(printer_->resolution()).height();
   if (y_ > 0 && y_ + lineHeight > pageHeight) {
     printer_->newPage();
+    ++pages_;
     y_ = 0;
   }
-  // Line breaks inside a field print as blanks: one call, one printed line.
-  QString line = text;
-  line.replace(QStringLiteral("\r\n"), QStringLiteral(" ")).replace(QLatin1Char('\n'), QLatin1Char(' ')).replace(QLatin1Char('\r'), QLatin1Char(' '));
-  line.replace(QChar(0), QLatin1Char(' '));
-  painter_->drawText(QPointF(0, y_ + fm.ascent()), line);
+  painter_->drawText(QPointF(0, y_ + ascent), piece);
   y_ += lineHeight;
 }
 
-void QtPrinter::endDoc() {
+void QtPrinter::printLine(const QString& text) {
   if (!painter_) {
-    // An empty document still goes out as one blank page.
-    begin();
+    if (jobOpen_ && failed_) return;  // this document could not be started
+    if (!begin()) return;
   }
+  const QFont f = toQFont(font_, printer_.get());
+  painter_->setFont(f);
+  const QFontMetricsF fm(f, printer_.get());
+  const double width = printer_->pageLayout().paintRectPixels(printer_->resolution()).width();
+  QString rest = printable(text);
+  // A line wider than the page goes on on the next printed line; blanks at
+  // its end do not count.
+  while (true) {
+    qsizetype visible = rest.size();
+    while (visible > 0 && rest[visible - 1] == QLatin1Char(' ')) --visible;
+    if (visible == 0 || fm.horizontalAdvance(rest.left(visible)) <= width) {
+      drawPiece(rest, fm.lineSpacing(), fm.ascent());
+      break;
+    }
+    const qsizetype n = fittingLength(rest, fm, width);
+    drawPiece(rest.left(n), fm.lineSpacing(), fm.ascent());
+    rest = rest.mid(n);
+  }
+}
+
+void QtPrinter::endDoc() {
+  // An empty document still goes out as one blank page.
+  if (!painter_ && !(jobOpen_ && failed_)) begin();
   if (painter_) painter_->end();
   painter_.reset();
   y_ = 0;
+  pages_ = 0;
+  jobOpen_ = false;
 }
 
 bool QtPrinter::setupDialog(QWidget* parent) {
   QPrintDialog dlg(printer_.get(), parent);
+  dlg.setWindowTitle(QStringLiteral("プリンタの設定"));
+  dlg.setOption(QAbstractPrintDialog::PrintSelection, false);
+  dlg.setOption(QAbstractPrintDialog::PrintPageRange, false);
+  dlg.setOption(QAbstractPrintDialog::PrintCurrentPage, false);
   return dlg.exec() == QDialog::Accepted;
 }
 

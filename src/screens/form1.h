@@ -1,7 +1,10 @@
 #pragma once
-// Grade list.
+// Grade list: filled by the grades screen's 成績画面表示, closed by the user
+// through its window frame.  The list is never cleared while it is open.
 
 #include "screens/form.h"
+
+class QListWidget;
 
 namespace neka {
 
@@ -9,6 +12,11 @@ class Form1 : public Form {
   Q_OBJECT
  public:
   explicit Form1(Screens& screens);
+  QLabel* Label1;
+  QListWidget* List1;
+  // Adds lines to the list.  Character 0 of a never-written record shows as
+  // a blank, so the columns stay in place.
+  void addLines(const QStringList& lines);
 };
 
 }  // namespace neka

@@ -1,14 +1,52 @@
 #pragma once
-// Grades screen (modal over the menu).
+// Grades screen (modal over the menu): picks a grade file with the file
+// chooser panel and lists it on screen, prints it or writes it as CSV.
 
+#include <memory>
+
+#include "platform/commondialog.h"
 #include "screens/form.h"
 
+class QListWidget;
+
 namespace neka {
+
+class DirListBox;
+class DriveListBox;
+class FileChooserPanel;
+class FileListBox;
 
 class Form9 : public Form {
   Q_OBJECT
  public:
   explicit Form9(Screens& screens);
+  ~Form9() override;
+
+  FileChooserPanel* panel;
+  DriveListBox* Drive1;
+  DirListBox* Dir1;
+  FileListBox* File1;
+  QLineEdit* txttargetfile;
+  std::unique_ptr<CommonDialog> CommonDialog1;
+  QAction *seisekigamenh, *seisekiinsatu, *seisekifile;
+
+  // Asks for a path with the save dialog and writes the CSV there.
+  void csvsavedialog();
+  // Writes records 1..n of the grade table as CSV; false when the file
+  // could not be written (the lines written so far stay).
+  bool seisekicsvwrite(const QString& path);
+
+ public Q_SLOTS:
+  void seisekigamenh_Click();  // 成績画面表示
+  void seisekiinsatu_Click();  // 成績印刷
+  void seisekifile_Click();    // ファイル出力（CSV形式）
+
+ private:
+  // Reads the chosen grade file into the grade table; tells the user and
+  // returns false when it cannot be read.
+  bool readChosenFile();
+  // Leaves the screen: the menu beneath is active again.
+  void unload();
 };
 
 }  // namespace neka

@@ -1,0 +1,191 @@
+#include "grades/gradefile.h"
+
+#include <QDir>
+#include <QFile>
+#include <QFileInfo>
+
+#include "platform/recordfile.h"
+
+namespace neka {
+namespace {
+
+// Students often type with the Japanese input switched on: full-width
+// digits, sign and point mean the same as half-width ones.
+QString halfWidthNumber(const QString& s) {
+  QString out;
+  out.reserve(s.size());
+  for (QChar c : s) {
+    const char16_t u = c.unicode();
+    if (u >= 0xFF10 && u <= 0xFF19) out += QChar(char16_t(u'0' + (u - 0xFF10)));
+    else if (u == 0xFF0B) out += QLatin1Char('+');
+    else if (u == 0xFF0D || u == 0x2212) out += QLatin1Char('-');
+    else if (u == 0xFF0E) out += QLatin1Char('.');
+    else out += c;
+  }
+  return out;
+}
+
+bool isDigit(QChar c) { return c >= QLatin1Char('0') && c <= QLatin1Char('9'); }
+
+}  // namespace
+
+StudentNumber studentRecordNumber(const QString& typed) {
+  StudentNumber r;
+  const QString s = halfWidthNumber(typed).trimmed();  // half- and full-width blanks
+  if (s.isEmpty()) {
+    r.problem = StudentNumberProblem::Empty;
+    return r;
+  }
+  qsizetype i = 0;
+  bool negative = false;
+  if (s[i] == QLatin1Char('+') || s[i] == QLatin1Char('-')) {
+    negative = s[i] == QLatin1Char('-');
+    ++i;
+  }
+  QString whole, fraction;
+  while (i < s.size() && isDigit(s[i])) whole += s[i++];
+  if (i < s.size() && s[i] == QLatin1Char('.')) {
+    ++i;
+    while (i < s.size() && isDigit(s[i])) fraction += s[i++];
+  }
+  if (i != s.size() || (whole.isEmpty() && fraction.isEmpty())) {
+    r.problem = StudentNumberProblem::NotANumber;
+    return r;
+  }
+  while (whole.size() > 1 && whole.front() == QLatin1Char('0')) whole.remove(0, 1);
+  // Far more digits than any record number: too large, whatever follows.
+  if (whole.size() > 9) {
+    r.problem = negative ? StudentNumberProblem::BelowOne : StudentNumberProblem::TooLarge;
+    return r;
+  }
+  qint64 value = whole.isEmpty() ? 0 : whole.toLongLong();
+  // Round the fraction exactly, on its digits: above one half goes up, below
+  // goes down, exactly one half goes to the even neighbour.
+  if (!fraction.isEmpty()) {
+    const QChar first = fraction[0];
+    bool restNonZero = false;
+    for (qsizetype k = 1; k < fraction.size(); ++k)
+      if (fraction[k] != QLatin1Char('0')) restNonZero = true;
+    if (first > QLatin1Char('5') || (first == QLatin1Char('5') && (restNonZero || value % 2 == 1))) ++value;
+  }
+  if (negative || value < 1) {
+    r.problem = StudentNumberProblem::BelowOne;
+    return r;
+  }
+  if (value > kLargestStudentNumber) {
+    r.problem = StudentNumberProblem::TooLarge;
+    return r;
+  }
+  r.record = value;
+  return r;
+}
+
+GradeWriteResult writeGradeRecord(const QString& path, qint64 record, const SeisekiRecord& rec) {
+  GradeWriteResult res;
+  res.path = QFileInfo(path).absoluteFilePath();
+  if (record < 1 || record > kLargestStudentNumber) {
+    res.problem = GradeWriteProblem::WriteFailed;
+    res.detail = QStringLiteral("record number %1 out of range").arg(record);
+    return res;
+  }
+  const QFileInfo info(path);
+  if (info.exists() && !info.isFile()) {
+    res.problem = GradeWriteProblem::CannotOpen;
+    return res;
+  }
+  if (info.exists() && !info.isWritable()) {
+    res.problem = GradeWriteProblem::ReadOnly;
+    return res;
+  }
+  RecordFile file;
+  if (!file.open(path, SeisekiRecord::kRecordLength)) {
+    res.problem = GradeWriteProblem::CannotOpen;
+    res.detail = file.errorString();
+    return res;
+  }
+  try {
+    file.write(record, rec.toBytes());
+  } catch (const RecordError& e) {
+    // A full disk can stop the write part of the way through its record.
+    // The file is left as it is: shortening it again could cut off a record
+    // that another student wrote meanwhile, and readers skip a trailing
+    // part of a record anyway.
+    file.close();
+    res.problem = GradeWriteProblem::WriteFailed;
+    res.detail = e.message;
+    return res;
+  }
+  file.close();
+  return res;
+}
+
+bool readGradeTable(const QString& path, GradeTable& table, QString* error) {
+  table.clear();
+  if (QFileInfo(path).isDir()) {
+    if (error) *error = QStringLiteral("folder");
+    return false;
+  }
+  RecordFile file;
+  if (!file.open(path, SeisekiRecord::kRecordLength)) {
+    if (error) *error = file.errorString();
+    return false;
+  }
+  try {
+    QByteArray bytes;
+    for (qint64 r = 1; file.read(r, bytes); ++r) {
+      const SeisekiRecord rec = SeisekiRecord::fromBytes(bytes);
+      table.bango.append(rec.bango);
+      table.simei.append(rec.simei);
+      table.tokuten.append(rec.tokuten);
+      table.seikaisu.append(rec.seikaisu);
+      table.mondaisu.append(rec.mondaisu);
+      table.jikan.append(rec.jikan);
+    }
+  } catch (const RecordError& e) {
+    table.clear();
+    if (error) *error = e.message;
+    return false;
+  }
+  return true;
+}
+
+QString gradeNotSavedMessage(const StudentNumber& number, const QString& typed) {
+  const QString tail = QStringLiteral("\n番号を確かめてから、もう一度「結果画面表示」を選んでください。");
+  switch (number.problem) {
+    case StudentNumberProblem::None:
+      return {};
+    case StudentNumberProblem::Empty:
+      return QStringLiteral("番号が入力されていないため、成績は保存されませんでした。") + tail;
+    case StudentNumberProblem::NotANumber:
+      return QStringLiteral("番号「%1」は数字ではないため、成績は保存されませんでした。").arg(typed.trimmed()) + tail;
+    case StudentNumberProblem::BelowOne:
+      return QStringLiteral("番号「%1」は1より小さいため、成績は保存されませんでした。番号は1以上です。").arg(typed.trimmed()) + tail;
+    case StudentNumberProblem::TooLarge:
+      return QStringLiteral("番号「%1」は大きすぎるため、成績は保存されませんでした。番号は%2までです。")
+                 .arg(typed.trimmed())
+                 .arg(kLargestStudentNumber) +
+             tail;
+  }
+  return {};
+}
+
+QString gradeNotSavedMessage(const GradeWriteResult& result) {
+  switch (result.problem) {
+    case GradeWriteProblem::None:
+      return {};
+    case GradeWriteProblem::CannotOpen:
+      return QStringLiteral("成績ファイル「%1」を開けなかったため、成績は保存されませんでした。\n"
+                            "フォルダーがないか、書き込みが許可されていません。先生に知らせてください。")
+          .arg(QDir::toNativeSeparators(result.path));
+    case GradeWriteProblem::ReadOnly:
+      return QStringLiteral("成績ファイル「%1」は読み取り専用のため、成績は保存されませんでした。先生に知らせてください。")
+          .arg(QDir::toNativeSeparators(result.path));
+    case GradeWriteProblem::WriteFailed:
+      return QStringLiteral("成績ファイル「%1」に書き込めなかったため、成績は保存されませんでした。\n"
+                            "ディスクがいっぱいか、書き込みが許可されていません。先生に知らせてください。")
+          .arg(QDir::toNativeSeparators(result.path));
+  }
+  return {};
+}
+
+}  // namespace neka
