@@ -124,7 +124,8 @@ QByteArray fieldBytes(const QString& text, int width) {
 
 QString fieldText(const char* data, int width) {
   QString s = decode(data, width);
-  if (s.size() < width) s.append(QString(width - s.size(), QLatin1Char(' ')));
+  // Never longer than the bytes, so the fill fits in what decode allocated.
+  if (s.size() < width) s.resize(width, QLatin1Char(' '));
   return s;
 }
 

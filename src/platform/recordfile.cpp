@@ -20,17 +20,23 @@ void RecordFile::close() {
 qint64 RecordFile::recordCount() const { return length_ > 0 ? file_.size() / length_ : 0; }
 
 bool RecordFile::read(qint64 r, QByteArray& out) {
-  out.clear();
-  if (r < 1) throw RecordError{QStringLiteral("bad record number %1").arg(r)};
-  if (!file_.isOpen()) throw RecordError{QStringLiteral("file is not open")};
-  const qint64 offset = (r - 1) * length_;
-  if (offset + length_ > file_.size()) {
-    eof_ = true;
-    return false;
+  if (r < 1) {
+    out.clear();
+    throw RecordError{QStringLiteral("bad record number %1").arg(r)};
   }
-  if (!file_.seek(offset)) throw RecordError{file_.errorString()};
-  out = file_.read(length_);
-  if (out.size() != length_) {
+  if (!file_.isOpen()) {
+    out.clear();
+    throw RecordError{QStringLiteral("file is not open")};
+  }
+  // Read straight into the caller's buffer (kept between calls).  Seeking
+  // past the end does not lengthen the file; the read then comes back short,
+  // and a short read is the end of the whole records.
+  out.resize(length_);
+  if (!file_.seek((r - 1) * length_)) {
+    out.clear();
+    throw RecordError{file_.errorString()};
+  }
+  if (file_.read(out.data(), length_) != length_) {
     out.clear();
     eof_ = true;
     return false;

@@ -1,0 +1,264 @@
+// The record file rules every question and grade file relies on.
+
+#include <QFile>
+#include <QFileDevice>
+#include <QFileInfo>
+#include <QTemporaryDir>
+#include <QTest>
+
+#include "platform/recordfile.h"
+#include "questionbank/mondairecord.h"
+
+using namespace neka;
+
+namespace {
+
+constexpr int kLen = 8;
+
+QByteArray rec(char c) { return QByteArray(kLen, c); }
+
+QByteArray contents(const QString& path) {
+  QFile f(path);
+  if (!f.open(QIODevice::ReadOnly)) return {};
+  return f.readAll();
+}
+
+void put(const QString& path, const QByteArray& bytes) {
+  QFile f(path);
+  QVERIFY(f.open(QIODevice::WriteOnly | QIODevice::Truncate));
+  QCOMPARE(f.write(bytes), bytes.size());
+}
+
+}  // namespace
+
+class TestRecordFile : public QObject {
+  Q_OBJECT
+
+  QTemporaryDir dir_;
+  QString path(const QString& name) const { return dir_.filePath(name); }
+
+ private Q_SLOTS:
+  void openCreatesMissingFileEmpty() {
+    const QString p = path("new.nek");
+    RecordFile f;
+    QVERIFY(f.open(p, kLen));
+    QVERIFY(QFile::exists(p));
+    QCOMPARE(QFile(p).size(), 0);
+    QCOMPARE(f.recordCount(), 0);
+    QVERIFY(!f.eof());
+  }
+
+  void openFailsWhereNoFileCanBe() {
+    RecordFile f;
+    QVERIFY(!f.open(path("no/such/folder/x.nek"), kLen));
+    QVERIFY(!f.open(dir_.path(), kLen));
+    QVERIFY(!f.isOpen());
+  }
+
+  void readReturnsWholeRecords() {
+    const QString p = path("three.nek");
+    put(p, rec('a') + rec('b') + rec('c'));
+    RecordFile f;
+    QVERIFY(f.open(p, kLen));
+    QCOMPARE(f.recordCount(), 3);
+    QByteArray out;
+    QVERIFY(f.read(2, out));
+    QCOMPARE(out, rec('b'));
+    QVERIFY(f.read(1, out));
+    QCOMPARE(out, rec('a'));
+    QVERIFY(f.read(3, out));
+    QCOMPARE(out, rec('c'));
+    QVERIFY(!f.eof());
+  }
+
+  void readPastEndIsEmptyAndSetsEof_data() {
+    QTest::addColumn<QByteArray>("bytes");
+    QTest::addColumn<int>("record");
+    QTest::newRow("empty file, record 1") << QByteArray() << 1;
+    QTest::newRow("two records, record 3") << rec('a') + rec('b') << 3;
+    QTest::newRow("two records, far past") << rec('a') + rec('b') << 1000;
+    QTest::newRow("partial record is not a record") << rec('a') + QByteArray(kLen - 1, 'z') << 2;
+  }
+  void readPastEndIsEmptyAndSetsEof() {
+    QFETCH(QByteArray, bytes);
+    QFETCH(int, record);
+    const QString p = path("past.nek");
+    put(p, bytes);
+    RecordFile f;
+    QVERIFY(f.open(p, kLen));
+    QByteArray out("leftover");
+    QVERIFY(!f.read(record, out));
+    QVERIFY(out.isEmpty());
+    QVERIFY(f.eof());
+    f.close();
+    QCOMPARE(contents(p), bytes);  // the read did not lengthen the file
+  }
+
+  void eofClearUntilAFailedRead() {
+    const QString p = path("eof.nek");
+    put(p, rec('a') + rec('b'));
+    RecordFile f;
+    QVERIFY(f.open(p, kLen));
+    QByteArray out;
+    QVERIFY(f.read(2, out));  // the last whole record
+    QVERIFY(!f.eof());
+    QVERIFY(!f.read(3, out));
+    QVERIFY(f.eof());
+    // Reopening clears it.
+    QVERIFY(f.open(p, kLen));
+    QVERIFY(!f.eof());
+  }
+
+  // The reading loop of every reader: runs K + 1 times and ends with n = K + 2.
+  void readLoopRunsOnceMoreThanRecords_data() {
+    QTest::addColumn<int>("records");
+    QTest::addColumn<int>("extraBytes");
+    QTest::newRow("empty") << 0 << 0;
+    QTest::newRow("one") << 1 << 0;
+    QTest::newRow("five") << 5 << 0;
+    QTest::newRow("five and a partial") << 5 << 3;
+  }
+  void readLoopRunsOnceMoreThanRecords() {
+    QFETCH(int, records);
+    QFETCH(int, extraBytes);
+    QByteArray bytes;
+    for (int i = 0; i < records; ++i) bytes += rec(char('a' + i));
+    bytes += QByteArray(extraBytes, 'z');
+    const QString p = path("loop.nek");
+    put(p, bytes);
+    RecordFile f;
+    QVERIFY(f.open(p, kLen));
+    QList<QByteArray> stored;
+    int n = 1;
+    QByteArray out;
+    while (!f.eof()) {
+      f.read(n, out);
+      stored.append(out);
+      ++n;
+    }
+    QCOMPARE(stored.size(), records + 1);
+    QCOMPARE(n, records + 2);
+    QVERIFY(stored.last().isEmpty());
+    for (int i = 0; i < records; ++i) QCOMPARE(stored[i], rec(char('a' + i)));
+  }
+
+  void writePastEndFillsGapWithZeroBytes() {
+    const QString p = path("gap.nek");
+    put(p, rec('a'));
+    {
+      RecordFile f;
+      QVERIFY(f.open(p, kLen));
+      f.write(4, rec('d'));
+      QCOMPARE(f.recordCount(), 4);
+    }
+    QCOMPARE(contents(p), rec('a') + QByteArray(2 * kLen, '\0') + rec('d'));
+  }
+
+  void gapRecordReadsAsNulFields() {
+    const QString p = path("gap.nek");
+    QFile::remove(p);
+    {
+      RecordFile f;
+      QVERIFY(f.open(p, MondaiRecord::kRecordLength));
+      MondaiRecord r;
+      r.kaitou = QStringLiteral("こたえ");
+      f.write(3, r.toBytes());
+    }
+    RecordFile f;
+    QVERIFY(f.open(p, MondaiRecord::kRecordLength));
+    QByteArray out;
+    QVERIFY(f.read(2, out));
+    const MondaiRecord r = MondaiRecord::fromBytes(out);
+    const QString fields[] = {r.mondaibango, r.mondaibun, r.kaitou, r.betukaitou, r.kaisetu, r.zukeifile};
+    for (int i = 0; i < 6; ++i) QCOMPARE(fields[i], QString(MondaiRecord::kWidths[i], QChar(0)));
+    QVERIFY(!f.eof());
+  }
+
+  void recordNumbersBelowOneAreErrors_data() {
+    QTest::addColumn<int>("record");
+    QTest::newRow("zero") << 0;
+    QTest::newRow("negative") << -1;
+  }
+  void recordNumbersBelowOneAreErrors() {
+    QFETCH(int, record);
+    const QString p = path("bad.nek");
+    put(p, rec('a'));
+    RecordFile f;
+    QVERIFY(f.open(p, kLen));
+    QByteArray out;
+    QVERIFY_THROWS_EXCEPTION(RecordError, f.read(record, out));
+    QVERIFY_THROWS_EXCEPTION(RecordError, f.write(record, rec('x')));
+    QVERIFY(!f.eof());
+    f.close();
+    QCOMPARE(contents(p), rec('a'));
+  }
+
+  void writeOfWrongSizeIsRefused() {
+    const QString p = path("size.nek");
+    put(p, rec('a'));
+    RecordFile f;
+    QVERIFY(f.open(p, kLen));
+    QVERIFY_THROWS_EXCEPTION(RecordError, f.write(1, QByteArray(kLen + 1, 'x')));
+    QVERIFY_THROWS_EXCEPTION(RecordError, f.write(1, QByteArray(kLen - 1, 'x')));
+    f.close();
+    QCOMPARE(contents(p), rec('a'));
+  }
+
+  void openNeverShortens() {
+    const QString p = path("long.nek");
+    const QByteArray before = rec('a') + rec('b') + rec('c') + rec('d') + "tail";
+    put(p, before);
+    {
+      RecordFile f;
+      QVERIFY(f.open(p, kLen));
+      f.write(1, rec('x'));
+      f.write(2, rec('y'));
+    }
+    QCOMPARE(contents(p), rec('x') + rec('y') + rec('c') + rec('d') + "tail");
+    {
+      RecordFile f;
+      QVERIFY(f.open(p, kLen));  // open and close without writing
+    }
+    QCOMPARE(contents(p).size(), before.size());
+  }
+
+  void writeTouchesOnlyItsOwnBytes() {
+    const QString p = path("own.nek");
+    const QByteArray before = rec('a') + rec('b') + rec('c');
+    put(p, before);
+    RecordFile f;
+    QVERIFY(f.open(p, kLen));
+    f.write(2, rec('X'));
+    QCOMPARE(contents(p), rec('a') + rec('X') + rec('c'));
+    // Over a trailing partial record: only the record's own bytes change.
+    put(p, rec('a') + "pp");
+    QVERIFY(f.open(p, kLen));
+    f.write(2, rec('Y'));
+    QCOMPARE(contents(p), rec('a') + rec('Y'));
+  }
+
+  void readOnlyFileCanBeReadButNotWritten() {
+    const QString p = path("ro.nek");
+    put(p, rec('a'));
+    QVERIFY(QFile::setPermissions(p, QFileDevice::ReadOwner));
+    RecordFile f;
+    const bool opened = f.open(p, kLen);
+    QFile::setPermissions(p, QFileDevice::ReadOwner | QFileDevice::WriteOwner);
+    QVERIFY(opened);
+    QByteArray out;
+    QVERIFY(f.read(1, out));
+    QCOMPARE(out, rec('a'));
+    // Running as root the file stays writable; otherwise the write fails cleanly.
+    bool threw = false;
+    try {
+      f.write(1, rec('b'));
+    } catch (const RecordError&) {
+      threw = true;
+    }
+    f.close();
+    QCOMPARE(contents(p), threw ? rec('a') : rec('b'));
+  }
+};
+
+QTEST_MAIN(TestRecordFile)
+#include "test_recordfile.moc"

@@ -1,0 +1,133 @@
+// The built neka-tool, run as a user runs it: exit codes, what goes to
+// standard output and error, and the sample set through export and import.
+
+#include <QDir>
+#include <QFile>
+#include <QProcess>
+#include <QTemporaryDir>
+#include <QTest>
+
+namespace {
+
+const QString kTool = QStringLiteral(NEKA_BINARY_DIR "/neka-tool");
+const QString kSample = QStringLiteral(NEKA_SOURCE_DIR "/sample");
+
+struct Run {
+  int status = -1;
+  QByteArray out, err;
+};
+
+Run run(const QStringList& args, const QString& workDir = QString()) {
+  QProcess p;
+  if (!workDir.isEmpty()) p.setWorkingDirectory(workDir);
+  p.start(kTool, args);
+  Run r;
+  if (!p.waitForFinished(30000) || p.exitStatus() != QProcess::NormalExit) {
+    p.kill();
+    p.waitForFinished();
+    return r;
+  }
+  r.status = p.exitCode();
+  r.out = p.readAllStandardOutput();
+  r.err = p.readAllStandardError();
+  return r;
+}
+
+QByteArray contents(const QString& path) {
+  QFile f(path);
+  if (!f.open(QIODevice::ReadOnly)) return {};
+  return f.readAll();
+}
+
+}  // namespace
+
+class TestTool : public QObject {
+  Q_OBJECT
+
+  QTemporaryDir dir_;
+
+ private Q_SLOTS:
+  void initTestCase() { QVERIFY2(QFile::exists(kTool), qPrintable(kTool)); }
+
+  void usageAndHelp() {
+    Run r = run({});
+    QCOMPARE(r.status, 2);
+    QVERIFY(r.out.isEmpty());
+    QVERIFY(r.err.contains("Usage: neka-tool"));
+    r = run({"--help"});
+    QCOMPARE(r.status, 0);
+    QVERIFY(r.out.contains("Usage: neka-tool"));
+    QVERIFY(r.err.isEmpty());
+    r = run({"export", "--bogus", "x.nek"});
+    QCOMPARE(r.status, 2);
+    QVERIFY(r.err.contains("unknown option '--bogus'"));
+  }
+
+  void sampleRoundTripsByteForByte() {
+    const QString nek = kSample + QStringLiteral("/kanji.nek");
+    QVERIFY(QFile::exists(nek));
+    // To standard output...
+    Run r = run({"export", nek});
+    QCOMPARE(r.status, 0);
+    QVERIFY2(r.err.isEmpty(), r.err.constData());
+    QVERIFY(r.out.startsWith("record,mondaibango,mondaibun,kaitou,betukaitou,kaisetu,zukeifile\r\n"));
+    QVERIFY(r.out.contains(QStringLiteral("漢字").toUtf8()));
+    // ...and to a file, then back.
+    const QString csv = dir_.filePath("kanji.csv");
+    r = run({"export", nek, "-o", csv});
+    QCOMPARE(r.status, 0);
+    QVERIFY(r.out.isEmpty());
+    QCOMPARE(contents(csv), run({"export", nek}).out);
+    const QString back = dir_.filePath(QStringLiteral("戻し.nek"));
+    r = run({"import", csv, back});
+    QCOMPARE(r.status, 0);
+    QVERIFY2(r.err.isEmpty(), r.err.constData());
+    QVERIFY(contents(back) == contents(nek));
+  }
+
+  void sampleChecksClean() {
+    const Run r = run({"check", "kanji.nek"}, kSample);
+    QVERIFY2(r.status == 0, r.out.constData());
+    QVERIFY(r.out.contains("kanji.nek: no problems found"));
+    QVERIFY(r.err.isEmpty());
+  }
+
+  void refusedImportNamesThePlaceAndKeepsOutput() {
+    const QString csv = dir_.filePath("bad.csv");
+    const QString out = dir_.filePath("keep.nek");
+    {
+      QFile f(csv);
+      QVERIFY(f.open(QIODevice::WriteOnly));
+      f.write("record,mondaibango,mondaibun,kaitou,betukaitou,kaisetu,zukeifile\n"
+              "1,1,\"two\r\nlines\",ok,,,\n"
+              "2,2,x,ok,,," + QByteArray(41, 'f') + "\n");
+    }
+    {
+      QFile f(out);
+      QVERIFY(f.open(QIODevice::WriteOnly));
+      f.write("previous contents");
+    }
+    const Run r = run({"import", csv, out});
+    QCOMPARE(r.status, 1);
+    QVERIFY(r.out.isEmpty());
+    QVERIFY2(r.err.contains("line 4, column 7 (zukeifile)"), r.err.constData());
+    QCOMPARE(contents(out), QByteArray("previous contents"));
+  }
+
+  void checkReportsProblemsWithStatusOne() {
+    const QString nek = dir_.filePath("broken.nek");
+    {
+      QFile f(nek);
+      QVERIFY(f.open(QIODevice::WriteOnly));
+      f.write(QByteArray(1250, '\xFF') + "tail");
+    }
+    const Run r = run({"check", nek});
+    QCOMPARE(r.status, 1);
+    QVERIFY(r.out.contains("broken.nek: 1 record"));
+    QVERIFY(r.out.contains("undecodable"));
+    QVERIFY(r.out.contains("4 bytes after record 1 are not a whole record"));
+  }
+};
+
+QTEST_MAIN(TestTool)
+#include "test_tool.moc"
