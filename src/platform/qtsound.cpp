@@ -1,6 +1,8 @@
 #include "platform/qtsound.h"
 
+#include <QAudioDevice>
 #include <QFileInfo>
+#include <QMediaDevices>
 #include <QSoundEffect>
 #include <QUrl>
 
@@ -11,8 +13,10 @@ class QtSoundDevice final : public SoundDevice {
  public:
   void open(const QString& path) override {
     close();
-    // A missing or unreadable file leaves the device silent.
-    if (!QFileInfo(path).isReadable()) return;
+    // A missing or unreadable file, or a machine without a sound output,
+    // leaves the device silent.
+    if (!QFileInfo(path).isFile() || !QFileInfo(path).isReadable()) return;
+    if (QMediaDevices::audioOutputs().isEmpty()) return;
     effect_ = std::make_unique<QSoundEffect>();
     effect_->setSource(QUrl::fromLocalFile(path));
   }
@@ -20,7 +24,10 @@ class QtSoundDevice final : public SoundDevice {
     if (effect_) effect_->stop();
   }
   void play() override {
-    if (effect_ && effect_->status() != QSoundEffect::Error) effect_->play();
+    if (!effect_ || effect_->status() == QSoundEffect::Error) return;
+    // Playing again starts the sound from its beginning.
+    if (effect_->isPlaying()) effect_->stop();
+    effect_->play();
   }
   void close() override { effect_.reset(); }
 
