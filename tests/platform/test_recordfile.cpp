@@ -6,28 +6,20 @@
 #include <QTemporaryDir>
 #include <QTest>
 
+#include "support/files.h"
 #include "platform/recordfile.h"
 #include "questionbank/mondairecord.h"
 
 using namespace neka;
+
+using neka::test::readFile;
+using neka::test::writeFile;
 
 namespace {
 
 constexpr int kLen = 8;
 
 QByteArray rec(char c) { return QByteArray(kLen, c); }
-
-QByteArray contents(const QString& path) {
-  QFile f(path);
-  if (!f.open(QIODevice::ReadOnly)) return {};
-  return f.readAll();
-}
-
-void put(const QString& path, const QByteArray& bytes) {
-  QFile f(path);
-  QVERIFY(f.open(QIODevice::WriteOnly | QIODevice::Truncate));
-  QCOMPARE(f.write(bytes), bytes.size());
-}
 
 }  // namespace
 
@@ -57,7 +49,7 @@ class TestRecordFile : public QObject {
 
   void readReturnsWholeRecords() {
     const QString p = path("three.nek");
-    put(p, rec('a') + rec('b') + rec('c'));
+    writeFile(p, rec('a') + rec('b') + rec('c'));
     RecordFile f;
     QVERIFY(f.open(p, kLen));
     QCOMPARE(f.recordCount(), 3);
@@ -83,7 +75,7 @@ class TestRecordFile : public QObject {
     QFETCH(QByteArray, bytes);
     QFETCH(int, record);
     const QString p = path("past.nek");
-    put(p, bytes);
+    writeFile(p, bytes);
     RecordFile f;
     QVERIFY(f.open(p, kLen));
     QByteArray out("leftover");
@@ -91,12 +83,12 @@ class TestRecordFile : public QObject {
     QVERIFY(out.isEmpty());
     QVERIFY(f.eof());
     f.close();
-    QCOMPARE(contents(p), bytes);  // the read did not lengthen the file
+    QCOMPARE(readFile(p), bytes);  // the read did not lengthen the file
   }
 
   void eofClearUntilAFailedRead() {
     const QString p = path("eof.nek");
-    put(p, rec('a') + rec('b'));
+    writeFile(p, rec('a') + rec('b'));
     RecordFile f;
     QVERIFY(f.open(p, kLen));
     QByteArray out;
@@ -125,7 +117,7 @@ class TestRecordFile : public QObject {
     for (int i = 0; i < records; ++i) bytes += rec(char('a' + i));
     bytes += QByteArray(extraBytes, 'z');
     const QString p = path("loop.nek");
-    put(p, bytes);
+    writeFile(p, bytes);
     RecordFile f;
     QVERIFY(f.open(p, kLen));
     QList<QByteArray> stored;
@@ -144,14 +136,14 @@ class TestRecordFile : public QObject {
 
   void writePastEndFillsGapWithZeroBytes() {
     const QString p = path("gap.nek");
-    put(p, rec('a'));
+    writeFile(p, rec('a'));
     {
       RecordFile f;
       QVERIFY(f.open(p, kLen));
       f.write(4, rec('d'));
       QCOMPARE(f.recordCount(), 4);
     }
-    QCOMPARE(contents(p), rec('a') + QByteArray(2 * kLen, '\0') + rec('d'));
+    QCOMPARE(readFile(p), rec('a') + QByteArray(2 * kLen, '\0') + rec('d'));
   }
 
   void gapRecordReadsAsNulFields() {
@@ -182,7 +174,7 @@ class TestRecordFile : public QObject {
   void recordNumbersBelowOneAreErrors() {
     QFETCH(int, record);
     const QString p = path("bad.nek");
-    put(p, rec('a'));
+    writeFile(p, rec('a'));
     RecordFile f;
     QVERIFY(f.open(p, kLen));
     QByteArray out;
@@ -190,56 +182,56 @@ class TestRecordFile : public QObject {
     QVERIFY_THROWS_EXCEPTION(RecordError, f.write(record, rec('x')));
     QVERIFY(!f.eof());
     f.close();
-    QCOMPARE(contents(p), rec('a'));
+    QCOMPARE(readFile(p), rec('a'));
   }
 
   void writeOfWrongSizeIsRefused() {
     const QString p = path("size.nek");
-    put(p, rec('a'));
+    writeFile(p, rec('a'));
     RecordFile f;
     QVERIFY(f.open(p, kLen));
     QVERIFY_THROWS_EXCEPTION(RecordError, f.write(1, QByteArray(kLen + 1, 'x')));
     QVERIFY_THROWS_EXCEPTION(RecordError, f.write(1, QByteArray(kLen - 1, 'x')));
     f.close();
-    QCOMPARE(contents(p), rec('a'));
+    QCOMPARE(readFile(p), rec('a'));
   }
 
   void openNeverShortens() {
     const QString p = path("long.nek");
     const QByteArray before = rec('a') + rec('b') + rec('c') + rec('d') + "tail";
-    put(p, before);
+    writeFile(p, before);
     {
       RecordFile f;
       QVERIFY(f.open(p, kLen));
       f.write(1, rec('x'));
       f.write(2, rec('y'));
     }
-    QCOMPARE(contents(p), rec('x') + rec('y') + rec('c') + rec('d') + "tail");
+    QCOMPARE(readFile(p), rec('x') + rec('y') + rec('c') + rec('d') + "tail");
     {
       RecordFile f;
       QVERIFY(f.open(p, kLen));  // open and close without writing
     }
-    QCOMPARE(contents(p).size(), before.size());
+    QCOMPARE(readFile(p).size(), before.size());
   }
 
   void writeTouchesOnlyItsOwnBytes() {
     const QString p = path("own.nek");
     const QByteArray before = rec('a') + rec('b') + rec('c');
-    put(p, before);
+    writeFile(p, before);
     RecordFile f;
     QVERIFY(f.open(p, kLen));
     f.write(2, rec('X'));
-    QCOMPARE(contents(p), rec('a') + rec('X') + rec('c'));
+    QCOMPARE(readFile(p), rec('a') + rec('X') + rec('c'));
     // Over a trailing partial record: only the record's own bytes change.
-    put(p, rec('a') + "pp");
+    writeFile(p, rec('a') + "pp");
     QVERIFY(f.open(p, kLen));
     f.write(2, rec('Y'));
-    QCOMPARE(contents(p), rec('a') + rec('Y'));
+    QCOMPARE(readFile(p), rec('a') + rec('Y'));
   }
 
   void readOnlyFileCanBeReadButNotWritten() {
     const QString p = path("ro.nek");
-    put(p, rec('a'));
+    writeFile(p, rec('a'));
     QVERIFY(QFile::setPermissions(p, QFileDevice::ReadOwner));
     RecordFile f;
     const bool opened = f.open(p, kLen);
@@ -256,7 +248,7 @@ class TestRecordFile : public QObject {
       threw = true;
     }
     f.close();
-    QCOMPARE(contents(p), threw ? rec('a') : rec('b'));
+    QCOMPARE(readFile(p), threw ? rec('a') : rec('b'));
   }
 };
 

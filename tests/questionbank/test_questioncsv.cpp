@@ -8,6 +8,7 @@
 #include <QTemporaryDir>
 #include <QTest>
 
+#include "support/files.h"
 #include "platform/recordfile.h"
 #include "questionbank/mondaifilewrite.h"
 #include "questionbank/module1.h"
@@ -16,22 +17,13 @@
 using namespace neka;
 using namespace neka::questioncsv;
 
+using neka::test::readFile;
+using neka::test::writeFile;
+
 namespace {
 
 constexpr int kLen = MondaiRecord::kRecordLength;
 const QByteArray kHeader = "record,mondaibango,mondaibun,kaitou,betukaitou,kaisetu,zukeifile\r\n";
-
-QByteArray contents(const QString& path) {
-  QFile f(path);
-  if (!f.open(QIODevice::ReadOnly)) return {};
-  return f.readAll();
-}
-
-void put(const QString& path, const QByteArray& bytes) {
-  QFile f(path);
-  QVERIFY(f.open(QIODevice::WriteOnly | QIODevice::Truncate));
-  QCOMPARE(f.write(bytes), bytes.size());
-}
 
 MondaiRecord rec(const QString& bango, const QString& bun, const QString& kaitou, const QString& betu,
                  const QString& kaisetu, const QString& zukei) {
@@ -304,7 +296,7 @@ class TestQuestionCsv : public QObject {
       QVERIFY(f.open(p, kLen));
       f.write(8, rec("8", "after a gap", "あと", "", "", "clrt.jpg").toBytes());
     }
-    const QByteArray original = contents(p);
+    const QByteArray original = readFile(p);
     QCOMPARE(original.size(), 8 * kLen);
     const QByteArray csv = exportBytes(original);
     QByteArray back;
@@ -317,7 +309,7 @@ class TestQuestionCsv : public QObject {
   void roundTripOfTheSampleSet() {
     const QString sample = QStringLiteral(NEKA_SOURCE_DIR "/sample/kanji.nek");
     if (!QFile::exists(sample)) QSKIP("sample/kanji.nek is not there");
-    const QByteArray original = contents(sample);
+    const QByteArray original = readFile(sample);
     QVERIFY(original.size() >= kLen);
     QByteArray back;
     const auto e = importBytes(exportBytes(original), back);
@@ -325,7 +317,7 @@ class TestQuestionCsv : public QObject {
     QVERIFY(back == original);
     // And the committed CSV is what builds the sample.
     QByteArray fromCsv;
-    QVERIFY(!importBytes(contents(QStringLiteral(NEKA_SOURCE_DIR "/sample/questions.csv")), fromCsv));
+    QVERIFY(!importBytes(readFile(QStringLiteral(NEKA_SOURCE_DIR "/sample/questions.csv")), fromCsv));
     QVERIFY(fromCsv == original);
   }
 
@@ -334,32 +326,32 @@ class TestQuestionCsv : public QObject {
   void refusedImportLeavesOutputAsItWas() {
     const QString csv = path("bad.csv");
     const QString out = path("keep.nek");
-    put(csv, kHeader + "1,,,ok,,,\n2,,,\xC3\xA9,,,\n");
-    put(out, QByteArray(3 * kLen, 'k'));
+    writeFile(csv, kHeader + "1,,,ok,,,\n2,,,\xC3\xA9,,,\n");
+    writeFile(out, QByteArray(3 * kLen, 'k'));
     const ToolRun run = tool({"import", csv, out});
     QCOMPARE(run.status, 1);
     QVERIFY(run.out.isEmpty());
     QVERIFY2(run.err.contains("line 3, column 4 (kaitou)"), run.err.constData());
-    QCOMPARE(contents(out), QByteArray(3 * kLen, 'k'));
+    QCOMPARE(readFile(out), QByteArray(3 * kLen, 'k'));
     QCOMPARE(QDir(dir_.path()).entryList(QDir::Files | QDir::Hidden).filter("keep"), QStringList{"keep.nek"});
   }
 
   void importReplacesOutputWhole() {
     const QString csv = path("good.csv");
     const QString out = path("replace.nek");
-    put(csv, kHeader + "1,,,ok,,,\n");
-    put(out, QByteArray(10 * kLen, 'k'));
+    writeFile(csv, kHeader + "1,,,ok,,,\n");
+    writeFile(out, QByteArray(10 * kLen, 'k'));
     const ToolRun run = tool({"import", csv, out});
     QCOMPARE(run.status, 0);
     QVERIFY(run.err.isEmpty());
-    QCOMPARE(contents(out), rec("", "", "ok", "", "", "clrt.jpg").toBytes());
+    QCOMPARE(readFile(out), rec("", "", "ok", "", "", "clrt.jpg").toBytes());
   }
 
   void failedWriteLeavesNothing() {
     QString error;
     QVERIFY(!writeWhole(path("no/such/folder/x.nek"), "abc", error));
     QVERIFY(!error.isEmpty());
-    put(path("one.csv"), kHeader + "1,,,ok,,,\n");
+    writeFile(path("one.csv"), kHeader + "1,,,ok,,,\n");
     const ToolRun run = tool({"import", path("one.csv"), dir_.path()});
     QCOMPARE(run.status, 1);
     QVERIFY(run.err.contains("folder"));
@@ -401,7 +393,7 @@ class TestQuestionCsv : public QObject {
     QFETCH(QByteArray, bytes);
     QFETCH(QStringList, problems);
     QFETCH(QStringList, notes);
-    put(path("clrt.jpg"), "picture");
+    writeFile(path("clrt.jpg"), "picture");
     const CheckReport r = check(bytes, dir_.path());
     QCOMPARE(r.records, bytes.size() / kLen);
     QCOMPARE(r.problems.size(), problems.size());
@@ -451,21 +443,21 @@ class TestQuestionCsv : public QObject {
 
   void exportToFileAndCheck() {
     const QString nek = path("set.nek");
-    put(nek, rec("1", "q", "a", "", "", "clrt.jpg").toBytes() + rec("2", "q", "a", "", "", "gone.bmp").toBytes());
-    put(path("clrt.jpg"), "picture");
+    writeFile(nek, rec("1", "q", "a", "", "", "clrt.jpg").toBytes() + rec("2", "q", "a", "", "", "gone.bmp").toBytes());
+    writeFile(path("clrt.jpg"), "picture");
     const QString csv = path("set.csv");
     ToolRun run = tool({"export", nek, "-o", csv});
     QCOMPARE(run.status, 0);
     QVERIFY(run.out.isEmpty());
-    QCOMPARE(contents(csv), kHeader + "1,1,q,a,,,clrt.jpg\r\n2,2,q,a,,,gone.bmp\r\n");
+    QCOMPARE(readFile(csv), kHeader + "1,1,q,a,,,clrt.jpg\r\n2,2,q,a,,,gone.bmp\r\n");
     run = tool({"export", nek});
-    QCOMPARE(run.out, contents(csv));
+    QCOMPARE(run.out, readFile(csv));
     run = tool({"check", nek});
     QCOMPARE(run.status, 1);
     QVERIFY(run.out.contains("set.nek: 2 records"));
     QVERIFY(run.out.contains("\"gone.bmp\" is missing beside the file (record 2)"));
     QVERIFY(run.out.contains("1 problem found"));
-    put(path("gone.bmp"), "picture");
+    writeFile(path("gone.bmp"), "picture");
     run = tool({"check", nek});
     QCOMPARE(run.status, 0);
     QVERIFY(run.out.contains("no problems found"));

@@ -4,6 +4,7 @@
 #include <QTemporaryDir>
 #include <QTest>
 
+#include "support/files.h"
 #include "platform/cp932.h"
 #include "platform/recordfile.h"
 #include "questionbank/mondaifilewrite.h"
@@ -13,21 +14,12 @@
 
 using namespace neka;
 
+using neka::test::readFile;
+using neka::test::writeFile;
+
 namespace {
 
 constexpr int kLen = MondaiRecord::kRecordLength;
-
-QByteArray contents(const QString& path) {
-  QFile f(path);
-  if (!f.open(QIODevice::ReadOnly)) return {};
-  return f.readAll();
-}
-
-void put(const QString& path, const QByteArray& bytes) {
-  QFile f(path);
-  QVERIFY(f.open(QIODevice::WriteOnly | QIODevice::Truncate));
-  QCOMPARE(f.write(bytes), bytes.size());
-}
 
 MondaiRecord sample(int i) {
   MondaiRecord r;
@@ -130,7 +122,7 @@ class TestQuestionFile : public QObject {
     QByteArray bytes;
     for (int i = 1; i <= records; ++i) bytes += sample(i).toBytes();
     const QString p = path("loop.nek");
-    put(p, bytes);
+    writeFile(p, bytes);
     Module1 m;
     // Entries beyond K + 1 keep what they held.
     const bool hasEntryAfter = records + 2 <= QuestionTable::kLast;
@@ -143,12 +135,12 @@ class TestQuestionFile : public QObject {
     QVERIFY(m.table.zukeifile[records + 1].isEmpty());
     if (hasEntryAfter) QCOMPARE(m.table.kaitou[records + 2], QStringLiteral("old"));
     QVERIFY(m.table.mondaibun[0].isEmpty());
-    QCOMPARE(contents(p), bytes);
+    QCOMPARE(readFile(p), bytes);
   }
 
   void readLoopStopsAtEntry200() {
     const QString p = path("big.nek");
-    put(p, fileOf(205, 'x'));
+    writeFile(p, fileOf(205, 'x'));
     Module1 m;
     QVERIFY_THROWS_EXCEPTION(TableIndexError, readQuestionFile(m, p));
     QCOMPARE(m.table.mondaibango[200], QStringLiteral("xxxxxxxxxx"));
@@ -158,7 +150,7 @@ class TestQuestionFile : public QObject {
   void readingRecordPastTheEnd() {
     const QString p = path("two.nek");
     const QByteArray bytes = sample(1).toBytes() + sample(2).toBytes();
-    put(p, bytes);
+    writeFile(p, bytes);
     RecordFile f;
     QVERIFY(f.open(p, kLen));
     QByteArray out;
@@ -169,7 +161,7 @@ class TestQuestionFile : public QObject {
             r.kaisetu.isEmpty() && r.zukeifile.isEmpty());
     QVERIFY(MondaiRecord::fromBytes(out).mondaibun.isEmpty());
     f.close();
-    QCOMPARE(contents(p), bytes);
+    QCOMPARE(readFile(p), bytes);
   }
 
   void gapsReadBackAsNulFields() {
@@ -195,7 +187,7 @@ class TestQuestionFile : public QObject {
     m.table.store(4, sample(4));  // entry 4 is not written
     m.currentRecord = 4;
     QVERIFY(mondaifilewrite(m, p));
-    const QByteArray b = contents(p);
+    const QByteArray b = readFile(p);
     QCOMPARE(b.size(), 3 * kLen);
     for (int i = 1; i <= 3; ++i) QCOMPARE(b.mid((i - 1) * kLen, kLen), sample(i).toBytes());
   }
@@ -203,12 +195,12 @@ class TestQuestionFile : public QObject {
   void writeOverLongerFileKeepsTheRest() {
     const QString p = path("ten.nek");
     const QByteArray before = fileOf(10, 'o');
-    put(p, before);
+    writeFile(p, before);
     Module1 m;
     for (int i = 1; i <= 3; ++i) m.table.store(i, sample(i));
     m.currentRecord = 4;
     QVERIFY(mondaifilewrite(m, p));
-    const QByteArray b = contents(p);
+    const QByteArray b = readFile(p);
     QCOMPARE(b.size(), before.size());
     QCOMPARE(b.left(kLen), sample(1).toBytes());
     QCOMPARE(b.mid(2 * kLen, kLen), sample(3).toBytes());
@@ -223,9 +215,9 @@ class TestQuestionFile : public QObject {
     QVERIFY(QFile::exists(fresh));
     QCOMPARE(QFile(fresh).size(), 0);
     const QString old = path("old.nek");
-    put(old, fileOf(2, 'q'));
+    writeFile(old, fileOf(2, 'q'));
     QVERIFY(mondaifilewrite(m, old));
-    QCOMPARE(contents(old), fileOf(2, 'q'));
+    QCOMPARE(readFile(old), fileOf(2, 'q'));
   }
 
   void writeTableTextExactlyAsTyped() {
@@ -237,7 +229,7 @@ class TestQuestionFile : public QObject {
     m.table.store(2, MondaiRecord::fromBytes(sample(1).toBytes()));
     m.currentRecord = 3;
     QVERIFY(mondaifilewrite(m, p));
-    const QByteArray b = contents(p);
+    const QByteArray b = readFile(p);
     QCOMPARE(b.left(kLen), b.mid(kLen));
   }
 
@@ -251,12 +243,12 @@ class TestQuestionFile : public QObject {
     m.currentRecord = 202;
     QVERIFY(!mondaifilewrite(m, p));
     QCOMPARE(QFile(p).size(), 200 * kLen);
-    QCOMPARE(contents(p).mid(199 * kLen), sample(200).toBytes());
+    QCOMPARE(readFile(p).mid(199 * kLen), sample(200).toBytes());
   }
 
   void recordCount() {
     const QString p = path("count.nek");
-    put(p, fileOf(3, 'a') + "partial");
+    writeFile(p, fileOf(3, 'a') + "partial");
     QCOMPARE(questionRecordCount(p), 3);
     QCOMPARE(questionRecordCount(path("missing.nek")), -1);
     QVERIFY(!QFile::exists(path("missing.nek")));

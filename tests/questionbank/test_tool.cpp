@@ -7,6 +7,11 @@
 #include <QTemporaryDir>
 #include <QTest>
 
+#include "support/files.h"
+
+using neka::test::readFile;
+using neka::test::writeFile;
+
 namespace {
 
 const QString kTool = QStringLiteral(NEKA_BINARY_DIR "/neka-tool");
@@ -31,12 +36,6 @@ Run run(const QStringList& args, const QString& workDir = QString()) {
   r.out = p.readAllStandardOutput();
   r.err = p.readAllStandardError();
   return r;
-}
-
-QByteArray contents(const QString& path) {
-  QFile f(path);
-  if (!f.open(QIODevice::ReadOnly)) return {};
-  return f.readAll();
 }
 
 }  // namespace
@@ -77,12 +76,12 @@ class TestTool : public QObject {
     r = run({"export", nek, "-o", csv});
     QCOMPARE(r.status, 0);
     QVERIFY(r.out.isEmpty());
-    QCOMPARE(contents(csv), run({"export", nek}).out);
+    QCOMPARE(readFile(csv), run({"export", nek}).out);
     const QString back = dir_.filePath(QStringLiteral("戻し.nek"));
     r = run({"import", csv, back});
     QCOMPARE(r.status, 0);
     QVERIFY2(r.err.isEmpty(), r.err.constData());
-    QVERIFY(contents(back) == contents(nek));
+    QVERIFY(readFile(back) == readFile(nek));
   }
 
   void sampleChecksClean() {
@@ -111,7 +110,7 @@ class TestTool : public QObject {
     QCOMPARE(r.status, 1);
     QVERIFY(r.out.isEmpty());
     QVERIFY2(r.err.contains("line 4, column 7 (zukeifile)"), r.err.constData());
-    QCOMPARE(contents(out), QByteArray("previous contents"));
+    QCOMPARE(readFile(out), QByteArray("previous contents"));
   }
 
   void checkReportsProblemsWithStatusOne() {

@@ -19,17 +19,13 @@
 
 using namespace neka;
 using neka::test::Harness;
+using neka::test::listItems;
 using neka::test::readFile;
 
 namespace {
 
 QString pad(const QString& s, int w) { return s + QString(w - s.size(), QLatin1Char(' ')); }
 
-QStringList items(const QListWidget* l) {
-  QStringList out;
-  for (int i = 0; i < l->count(); ++i) out << l->item(i)->text();
-  return out;
-}
 
 void processDeletes() { QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete); }
 
@@ -125,7 +121,7 @@ void TestGrades::listOnScreenAndFixedCsv() {
   QVERIFY(l);
   QVERIFY(l->isVisible());
   QCOMPARE(l->windowModality(), Qt::NonModal);
-  QCOMPARE(items(l->List1), sampleListLines());
+  QCOMPARE(listItems(l->List1), sampleListLines());
 
   // The fixed CSV in the application folder carries the names with their extra blank.
   const QByteArray csv = readFile(h.path(QStringLiteral("seisekiex.csv")));
@@ -149,14 +145,14 @@ void TestGrades::listIsNeverClearedWhileOpen() {
   openOnGradeFile(h)->seisekigamenh->trigger();
   processDeletes();
   Form1* l = h.screens->form1();
-  QCOMPARE(items(l->List1), sampleListLines() + sampleListLines());
+  QCOMPARE(listItems(l->List1), sampleListLines() + sampleListLines());
   // Closed with its frame, the next list starts empty.
   l->close();
   processDeletes();
   QVERIFY(!h.screens->form1());
   openOnGradeFile(h)->seisekigamenh->trigger();
   processDeletes();
-  QCOMPARE(items(h.screens->form1()->List1), sampleListLines());
+  QCOMPARE(listItems(h.screens->form1()->List1), sampleListLines());
 }
 
 void TestGrades::listOfAFileOfManyRecords() {
@@ -167,7 +163,7 @@ void TestGrades::listOfAFileOfManyRecords() {
   Form9* f = openOnGradeFile(h);
   f->seisekigamenh->trigger();
   processDeletes();
-  const QStringList lines = items(h.screens->form1()->List1);
+  const QStringList lines = listItems(h.screens->form1()->List1);
   QCOMPARE(lines.size(), 131);
   QVERIFY(lines.last().startsWith(pad(QStringLiteral("130"), 10) + QStringLiteral("   N130 ")));
   QCOMPARE(readFile(h.path(QStringLiteral("seisekiex.csv"))).count("\r\n"), 131);
@@ -184,7 +180,7 @@ void TestGrades::fixedCsvThatCannotBeWritten() {
   h.services.appDir = h.path(QStringLiteral("plainfile/app"));
   openOnGradeFile(h)->seisekigamenh->trigger();
   processDeletes();
-  QCOMPARE(items(h.screens->form1()->List1), sampleListLines());  // the list still appears
+  QCOMPARE(listItems(h.screens->form1()->List1), sampleListLines());  // the list still appears
   QCOMPARE(h.dialogs.asked.size(), 1);
   QCOMPARE(h.dialogs.asked[0].title, QStringLiteral("成績"));
   QVERIFY2(h.dialogs.asked[0].text.contains(QDir::toNativeSeparators(h.path(QStringLiteral("plainfile/app/seisekiex.csv")))),

@@ -20,15 +20,11 @@
 
 using namespace neka;
 using neka::test::Harness;
+using neka::test::listItems;
 using neka::test::readFile;
 
 namespace {
 
-QStringList items(const QListWidget* l) {
-  QStringList out;
-  for (int i = 0; i < l->count(); ++i) out << l->item(i)->text();
-  return out;
-}
 
 void typeText(QWidget* w, const QString& text) {
   w->setFocus();
@@ -76,7 +72,7 @@ void TestGradesFlow::drillToGradeList() {
   h.dialogs.asked.clear();
 
   f->mnukekka->trigger();
-  QCOMPARE(items(h.screens->form3()->List1), (QStringList{QStringLiteral(" 番号 3 氏名　[ 山田 太郎 ]   得点 66点"),
+  QCOMPARE(listItems(h.screens->form3()->List1), (QStringList{QStringLiteral(" 番号 3 氏名　[ 山田 太郎 ]   得点 66点"),
                                                           QStringLiteral(" 正解数 : 2  実施した問題数 : 3"),
                                                           QStringLiteral(" 経過時間 : 1時間　0分　5秒"),
                                                           QStringLiteral("よくできました！")}));
@@ -104,7 +100,7 @@ void TestGradesFlow::drillToGradeList() {
   const QString blankLine(10 + 3 + 31 + 40, QLatin1Char(' '));
   const QString line3 = pad(QStringLiteral("3"), 10) + QStringLiteral("   山田 ") + pad(QStringLiteral("66"), 10) +
                         pad(QStringLiteral("2"), 10) + pad(QStringLiteral("3"), 10) + pad(QStringLiteral("3605"), 10);
-  QCOMPARE(items(h.screens->form1()->List1),
+  QCOMPARE(listItems(h.screens->form1()->List1),
            (QStringList{QStringLiteral("番号         氏名     得点      正解数    問題数    時間（秒）"), blankLine, blankLine,
                         line3}));
 

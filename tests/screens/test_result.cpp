@@ -17,15 +17,11 @@
 
 using namespace neka;
 using neka::test::Harness;
+using neka::test::listItems;
 using neka::test::readFile;
 
 namespace {
 
-QStringList items(const QListWidget* l) {
-  QStringList out;
-  for (int i = 0; i < l->count(); ++i) out << l->item(i)->text();
-  return out;
-}
 
 void processDeletes() { QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete); }
 
@@ -79,7 +75,7 @@ void TestResult::resultScreen() {
   QCOMPARE(r->List1->font().family(), QStringLiteral("ＭＳ ゴシック"));
   QCOMPARE(r->List1->font().pointSizeF(), 18.0);
   QCOMPARE(r->Command2->text(), QStringLiteral("終了"));
-  QCOMPARE(items(r->List1), (QStringList{QStringLiteral(" 番号 5 氏名　[ 山田 太郎 ]   得点 85点"),
+  QCOMPARE(listItems(r->List1), (QStringList{QStringLiteral(" 番号 5 氏名　[ 山田 太郎 ]   得点 85点"),
                                          QStringLiteral(" 正解数 : 17  実施した問題数 : 20"),
                                          QStringLiteral(" 経過時間 : 0時間　2分　5秒"),
                                          QStringLiteral("大変よくできました！")}));
@@ -118,7 +114,7 @@ void TestResult::evaluationAndSound() {
   Harness h;
   Form14* f = studyScreen(h, correct, answered, QStringLiteral("1"), QStringLiteral("A"));
   f->mnukekka->trigger();
-  const QStringList lines = items(h.screens->form3()->List1);
+  const QStringList lines = listItems(h.screens->form3()->List1);
   QCOMPARE(lines.first(), scoreLine);
   QCOMPARE(lines.last(), phrase);
   QCOMPARE(h.sounds.played(), QStringList{sound});

@@ -1,6 +1,7 @@
 #include "support/harness.h"
 
 #include <QFile>
+#include <QListWidget>
 #include <QTest>
 
 #include "questionbank/mondairecord.h"
@@ -44,14 +45,20 @@ QByteArray questionFileBytes(int records) {
 
 void writeFile(const QString& path, const QByteArray& bytes) {
   QFile f(path);
-  if (!f.open(QIODevice::WriteOnly | QIODevice::Truncate)) QFAIL(qPrintable(QStringLiteral("cannot write ") + path));
-  f.write(bytes);
+  QVERIFY2(f.open(QIODevice::WriteOnly | QIODevice::Truncate), qPrintable(QStringLiteral("cannot write ") + path));
+  QCOMPARE(f.write(bytes), bytes.size());
 }
 
 QByteArray readFile(const QString& path) {
   QFile f(path);
   if (!f.open(QIODevice::ReadOnly)) return {};
   return f.readAll();
+}
+
+QStringList listItems(const QListWidget* list) {
+  QStringList out;
+  for (int i = 0; i < list->count(); ++i) out << list->item(i)->text();
+  return out;
 }
 
 }  // namespace neka::test

@@ -8,6 +8,8 @@
 #include <QTemporaryDir>
 #include <memory>
 
+class QListWidget;
+
 #include "platform/clock.h"
 #include "platform/dialogs.h"
 #include "platform/printer.h"
@@ -15,6 +17,7 @@
 #include "platform/sound.h"
 #include "questionbank/module1.h"
 #include "screens/screens.h"
+#include "support/files.h"
 
 namespace neka::test {
 
@@ -42,8 +45,7 @@ struct Harness {
 // Makes the first N question records with simple contents.
 QByteArray questionFileBytes(int records);
 
-// Writes bytes to a file; fails the test on error.
-void writeFile(const QString& path, const QByteArray& bytes);
-QByteArray readFile(const QString& path);
+// The texts of a list box, top to bottom.
+QStringList listItems(const QListWidget* list);
 
 }  // namespace neka::test
