@@ -4,6 +4,8 @@
 
 #include <QByteArray>
 #include <QString>
+#include <array>
+#include <cstddef>
 
 namespace neka::cp932 {
 
@@ -29,5 +31,32 @@ QByteArray fieldBytes(const QString& text, int width);
 // `width` characters.  Nothing is trimmed.
 QString fieldText(const char* data, int width);
 QString fieldText(const QByteArray& bytes, int width);
+
+// A record made of fixed-width fields laid end to end: the fields' bytes in
+// order, each made by fieldBytes.
+template <std::size_t N>
+QByteArray recordBytes(const std::array<const QString*, N>& fields, const std::array<int, N>& widths) {
+  QByteArray out;
+  int total = 0;
+  for (int w : widths) total += w;
+  out.reserve(total);
+  for (std::size_t i = 0; i < N; ++i) out += fieldBytes(*fields[i], widths[i]);
+  return out;
+}
+
+// Reads such a record into the fields, each by fieldText.  Returns false,
+// leaving the fields alone, when there are fewer bytes than the record holds.
+template <std::size_t N>
+bool readRecord(const QByteArray& bytes, const std::array<QString*, N>& fields, const std::array<int, N>& widths) {
+  int total = 0;
+  for (int w : widths) total += w;
+  if (bytes.size() < total) return false;
+  const char* p = bytes.constData();
+  for (std::size_t i = 0; i < N; ++i) {
+    *fields[i] = fieldText(p, widths[i]);
+    p += widths[i];
+  }
+  return true;
+}
 
 }  // namespace neka::cp932
