@@ -2,7 +2,7 @@
 # Installs what NEKA needs to build, run and test on Debian 12 (as root, or
 # through sudo otherwise).
 set -euo pipefail
-packages=(cmake g++ make qt6-base-dev qt6-multimedia-dev libicu-dev fonts-ipafont
+packages=(cmake g++ make qt6-base-dev qt6-multimedia-dev qt6-translations-l10n libicu-dev fonts-ipafont
           xvfb xauth xdotool imagemagick poppler-utils libbenchmark-dev)
 missing=()
 for p in "${packages[@]}"; do

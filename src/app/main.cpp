@@ -2,6 +2,8 @@
 
 #include <QApplication>
 #include <QDir>
+#include <QLibraryInfo>
+#include <QTranslator>
 #include <QTime>
 
 #include "platform/clock.h"
@@ -17,6 +19,11 @@ int main(int argc, char** argv) {
   QApplication app(argc, argv);
   QApplication::setApplicationName(QStringLiteral("NEKA"));
   neka::installFontSubstitutions();
+  // Qt's own dialogs (files, fonts, printer) speak Japanese like the rest.
+  QTranslator qtJapanese;
+  if (qtJapanese.load(QLocale(QLocale::Japanese), QStringLiteral("qtbase"), QStringLiteral("_"),
+                      QLibraryInfo::path(QLibraryInfo::TranslationsPath)))
+    QCoreApplication::installTranslator(&qtJapanese);
 
   neka::Module1 module1;
   neka::QtDialogs dialogs;

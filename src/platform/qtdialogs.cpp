@@ -1,7 +1,14 @@
 #include "platform/qtdialogs.h"
 
 #include <QApplication>
+#include <QComboBox>
+#include <QDialogButtonBox>
+#include <QHBoxLayout>
+#include <QLabel>
+#include <QPixmap>
+#include <QVBoxLayout>
 #include <QFileDialog>
+#include <QFontInfo>
 #include <QFontDialog>
 #include <QInputDialog>
 #include <QMessageBox>
@@ -51,9 +58,45 @@ std::optional<QString> QtDialogs::fileDialog(const FileDialogRequest& request) {
 }
 
 std::optional<FontChoice> QtDialogs::fontDialog(int) {
-  bool ok = false;
-  const QFont f = QFontDialog::getFont(&ok, QFont(QStringLiteral("ＭＳ 明朝"), 14), parentWindow());
-  if (!ok) return std::nullopt;
+  // The font dialog with a colour box under it, as the font dialog of the
+  // common dialog has (flag 0x100 "effects": underline, strikeout, colour).
+  QDialog dlg(parentWindow());
+  dlg.setWindowTitle(QStringLiteral("フォント"));
+  // Opens on the font the screens start with ("ＭＳ 明朝" is shown through its
+  // substitute, which the list holds).
+  QFont start(QStringLiteral("ＭＳ 明朝"), 14);
+  start.setFamily(QFontInfo(start).family());
+  auto* fonts = new QFontDialog(start, &dlg);
+  fonts->setWindowFlags(Qt::Widget);
+  fonts->setOptions(QFontDialog::NoButtons | (useNative() ? QFontDialog::FontDialogOptions() : QFontDialog::DontUseNativeDialog));
+  auto* colours = new QComboBox(&dlg);
+  colours->setObjectName(QStringLiteral("colour"));
+  const std::pair<const char*, quint32> standard[] = {
+      {"黒", 0xFF000000}, {"栗色", 0xFF800000}, {"緑", 0xFF008000}, {"オリーブ", 0xFF808000},
+      {"紺", 0xFF000080}, {"紫", 0xFF800080}, {"緑青", 0xFF008080}, {"灰色", 0xFF808080},
+      {"銀色", 0xFFC0C0C0}, {"赤", 0xFFFF0000}, {"黄緑", 0xFF00FF00}, {"黄", 0xFFFFFF00},
+      {"青", 0xFF0000FF}, {"赤紫", 0xFFFF00FF}, {"水色", 0xFF00FFFF}, {"白", 0xFFFFFFFF},
+  };
+  for (const auto& [name, argb] : standard) {
+    QPixmap swatch(16, 16);
+    swatch.fill(QColor::fromRgba(argb));
+    colours->addItem(QIcon(swatch), QString::fromUtf8(name), QVariant::fromValue(argb));
+  }
+  auto* buttons = new QDialogButtonBox(QDialogButtonBox::Ok | QDialogButtonBox::Cancel, &dlg);
+  QObject::connect(buttons, &QDialogButtonBox::accepted, &dlg, &QDialog::accept);
+  QObject::connect(buttons, &QDialogButtonBox::rejected, &dlg, &QDialog::reject);
+  // Enter and Escape inside the font part answer for the whole dialog.
+  QObject::connect(fonts, &QDialog::accepted, &dlg, &QDialog::accept);
+  QObject::connect(fonts, &QDialog::rejected, &dlg, &QDialog::reject);
+  auto* colourRow = new QHBoxLayout;
+  colourRow->addWidget(new QLabel(QStringLiteral("色:"), &dlg));
+  colourRow->addWidget(colours, 1);
+  auto* layout = new QVBoxLayout(&dlg);
+  layout->addWidget(fonts);
+  layout->addLayout(colourRow);
+  layout->addWidget(buttons);
+  if (dlg.exec() != QDialog::Accepted) return std::nullopt;
+  const QFont f = fonts->currentFont();
   FontChoice c;
   c.name = f.family();
   c.size = f.pointSizeF();
@@ -61,6 +104,7 @@ std::optional<FontChoice> QtDialogs::fontDialog(int) {
   c.italic = f.italic();
   c.underline = f.underline();
   c.strikeout = f.strikeOut();
+  c.color = colours->currentData().value<quint32>();
   return c;
 }
 
