@@ -133,13 +133,7 @@ bool readGradeTable(const QString& path, GradeTable& table, QString* error) {
   try {
     QByteArray bytes;
     for (qint64 r = 1; file.read(r, bytes); ++r) {
-      const SeisekiRecord rec = SeisekiRecord::fromBytes(bytes);
-      table.bango.append(rec.bango);
-      table.simei.append(rec.simei);
-      table.tokuten.append(rec.tokuten);
-      table.seikaisu.append(rec.seikaisu);
-      table.mondaisu.append(rec.mondaisu);
-      table.jikan.append(rec.jikan);
+      appendGrade(table, SeisekiRecord::fromBytes(bytes));
     }
   } catch (const RecordError& e) {
     table.clear();

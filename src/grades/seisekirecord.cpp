@@ -14,4 +14,13 @@ SeisekiRecord SeisekiRecord::fromBytes(const QByteArray& bytes) {
   return r;
 }
 
+void appendGrade(GradeTable& table, const SeisekiRecord& rec) {
+  table.bango.append(rec.bango);
+  table.simei.append(rec.simei);
+  table.tokuten.append(rec.tokuten);
+  table.seikaisu.append(rec.seikaisu);
+  table.mondaisu.append(rec.mondaisu);
+  table.jikan.append(rec.jikan);
+}
+
 }  // namespace neka

@@ -6,6 +6,8 @@
 #include <QString>
 #include <array>
 
+#include "questionbank/module1.h"
+
 namespace neka {
 
 struct SeisekiRecord {
@@ -28,5 +30,8 @@ struct SeisekiRecord {
   // Never-written records (zero bytes) read back as fields of character 0.
   static SeisekiRecord fromBytes(const QByteArray& bytes);
 };
+
+// Adds a record as the next entry of the grade table.
+void appendGrade(GradeTable& table, const SeisekiRecord& rec);
 
 }  // namespace neka

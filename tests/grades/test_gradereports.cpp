@@ -15,23 +15,11 @@ namespace {
 QString pad(const QString& s, int w) { return s + QString(w - s.size(), QLatin1Char(' ')); }
 
 void add(GradeTable& t, const SeisekiRecord& r) {
-  const SeisekiRecord back = SeisekiRecord::fromBytes(r.toBytes());  // full widths, as read from a file
-  t.bango << back.bango;
-  t.simei << back.simei;
-  t.tokuten << back.tokuten;
-  t.seikaisu << back.seikaisu;
-  t.mondaisu << back.mondaisu;
-  t.jikan << back.jikan;
+  appendGrade(t, SeisekiRecord::fromBytes(r.toBytes()));  // full widths, as read from a file
 }
 
 void addNeverWritten(GradeTable& t) {
-  const SeisekiRecord z = SeisekiRecord::fromBytes(QByteArray(80, '\0'));
-  t.bango << z.bango;
-  t.simei << z.simei;
-  t.tokuten << z.tokuten;
-  t.seikaisu << z.seikaisu;
-  t.mondaisu << z.mondaisu;
-  t.jikan << z.jikan;
+  appendGrade(t, SeisekiRecord::fromBytes(QByteArray(80, '\0')));
 }
 
 // Records 1..4: a full-width name with an inner half-width blank, a record

@@ -152,13 +152,7 @@ void TestQtPrinter::gradeTablePage() {
       {QStringLiteral("2"), QStringLiteral("あいうえおかきくけこさしすせそ"), QStringLiteral("100"), QStringLiteral("20"), QStringLiteral("20"), QStringLiteral("3599")},
       {QStringLiteral("3"), QStringLiteral("Smith, John"), QStringLiteral("55"), QStringLiteral("11"), QStringLiteral("20"), QStringLiteral("61")}};
   for (const SeisekiRecord& r : recs) {
-    const SeisekiRecord b = SeisekiRecord::fromBytes(r.toBytes());
-    t.bango << b.bango;
-    t.simei << b.simei;
-    t.tokuten << b.tokuten;
-    t.seikaisu << b.seikaisu;
-    t.mondaisu << b.mondaisu;
-    t.jikan << b.jikan;
+    appendGrade(t, SeisekiRecord::fromBytes(r.toBytes()));
   }
   const QString keep = qEnvironmentVariable("NEKA_KEEP_PRINT");
   const QString pdf = keep.isEmpty() ? dir_.filePath(QStringLiteral("grades.pdf")) : keep + QStringLiteral(".pdf");
