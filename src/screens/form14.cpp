@@ -17,6 +17,7 @@
 
 #include "platform/commondialog.h"
 #include "platform/sound.h"
+#include "screens/fontmenu.h"
 #include "screens/form15.h"
 #include "screens/picturebox.h"
 #include "screens/studyresult.h"
@@ -271,23 +272,7 @@ void Form14::kakudai_Click() {
   f->Image1->load(run_.figurePathOf(run_.currentRow()));
 }
 
-void Form14::chooseFont(QWidget* field) {
-  CommonDialog2->cancelError = true;
-  CommonDialog2->flags = dialogflags::Font;
-  if (!CommonDialog2->showFont()) return;
-  const FontChoice& c = CommonDialog2->font;
-  QFont f = field->font();
-  f.setFamily(c.name);
-  if (c.size > 0) f.setPointSizeF(c.size);
-  f.setBold(c.bold);
-  f.setItalic(c.italic);
-  f.setUnderline(c.underline);
-  f.setStrikeOut(c.strikeout);
-  field->setFont(f);
-  QPalette p = field->palette();
-  p.setColor(QPalette::Text, QColor::fromRgba(c.color));
-  field->setPalette(p);
-}
+void Form14::chooseFont(QWidget* field) { chooseFieldFont(*CommonDialog2, field); }
 
 void Form14::monfont_Click() { chooseFont(Text2); }
 void Form14::kaifont_Click() { chooseFont(Text3); }

@@ -5,6 +5,7 @@
 #include <QPlainTextEdit>
 #include <QPushButton>
 
+#include "platform/commondialog.h"
 #include "screens/form1.h"
 #include "screens/form10.h"
 #include "screens/form11.h"
@@ -13,6 +14,7 @@
 #include "screens/form2.h"
 #include "screens/form3.h"
 #include "screens/form4.h"
+#include "screens/form6.h"
 #include "screens/form8.h"
 #include "screens/form9.h"
 
@@ -35,7 +37,7 @@ Screens::~Screens() {
   ending_ = true;
   // Forms go without their unload handling.
   for (QWidget* w : std::initializer_list<QWidget*>{form4_, form11_, form2_, form12_, form14_, form10_, form9_,
-                                                   form8_, form1_, form3_})
+                                                   form8_, form1_, form3_, form6_})
     delete w;
 }
 
@@ -71,6 +73,18 @@ Form2* Screens::loadForm2() {
 Form3* Screens::loadForm3() {
   if (!form3_) form3_ = new Form3(*this);
   return form3_;
+}
+
+Form6* Screens::loadForm6() {
+  if (!form6_) form6_ = new Form6(*this);
+  return form6_;
+}
+
+Form6* Screens::form6() const { return form6_; }
+
+CommonDialog& Screens::questionDialog() {
+  if (!questionDialog_) questionDialog_ = std::make_unique<CommonDialog>(*s_.dialogs);
+  return *questionDialog_;
 }
 
 Form1* Screens::loadForm1() {
@@ -151,7 +165,7 @@ void Screens::endProgram() {
   if (ending_) return;
   ending_ = true;
   for (QWidget* w : std::initializer_list<QWidget*>{form4_, form11_, form2_, form12_, form14_, form10_, form9_,
-                                                   form8_, form1_, form3_})
+                                                   form8_, form1_, form3_, form6_})
     if (w) w->hide();
   if (s_.quit) s_.quit();
 }

@@ -6,16 +6,19 @@
 
 #include <QObject>
 #include <QPointer>
+#include <memory>
 
 #include "questionbank/module1.h"
 #include "screens/services.h"
 
 namespace neka {
 
+class CommonDialog;
 class Form1;
 class Form2;
 class Form3;
 class Form4;
+class Form6;
 class Form8;
 class Form9;
 class Form10;
@@ -53,6 +56,13 @@ class Screens : public QObject {
   // Form3 and Form1 loaded on demand (not shown).
   Form3* loadForm3();
   Form1* loadForm1();
+  // The figure window of the authoring screens, loaded on first use and then
+  // only shown and hidden.
+  Form6* loadForm6();
+  Form6* form6() const;
+  // The dialog that chooses question files on the authoring screens; it
+  // keeps the last name chosen.
+  CommonDialog& questionDialog();
 
   // Loads (afresh if it was unloaded) and shows the main menu.
   void showMenu();
@@ -91,6 +101,8 @@ class Screens : public QObject {
   QPointer<Form8> form8_;
   QPointer<Form1> form1_;
   QPointer<Form3> form3_;
+  QPointer<Form6> form6_;
+  std::unique_ptr<CommonDialog> questionDialog_;
 };
 
 }  // namespace neka
