@@ -68,8 +68,11 @@ void RecordEditor::mondaiopendialog(CommonDialog& dialog) {
   dialog.flags = dialogflags::OpenQuestion;
   dialog.filter = authoringtext::OpenFilter;
   if (!dialog.showOpen()) return;  // Cancel: nothing changes
+  // The record on view stays tied to its own file: when no record of the new
+  // file is opened, the moves go on writing to the file it came from.
+  const QString previous = m_.questionFilePath;
   m_.questionFilePath = dialog.fileName;
-  mondairecordread();
+  if (!mondairecordread()) m_.questionFilePath = previous;
 }
 
 bool RecordEditor::mondairecordread() {

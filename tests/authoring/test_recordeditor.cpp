@@ -117,6 +117,7 @@ class TestRecordEditor : public QObject {
   void unchangedMoveRewritesSameBytes();
   void blankFigureBecomesDefault();
   void movesNeedAnOpenedRecord();
+  void otherFileChosenButNoRecord();
   void lastTableRecord();
   void failedWriteMovesNothing();
   void goneFolder();
@@ -391,6 +392,23 @@ void TestRecordEditor::movesNeedAnOpenedRecord() {
   QCOMPARE(f.m.currentRecord, 5);
   QCOMPARE(f.view.setCount, 0);
   QCOMPARE(f.dialogs.messages().size(), 2);
+}
+
+void TestRecordEditor::otherFileChosenButNoRecord() {
+  // Record 2 of a.nek is on view; b.nek is chosen but its record number
+  // cancelled: the boxes still belong to a.nek, and so do the moves.
+  Fixture f;
+  const QString a = f.makeFile(3, QStringLiteral("a.nek"));
+  const QString b = f.makeFile(3, QStringLiteral("b.nek"));
+  QVERIFY(f.open(a, QStringLiteral("2")));
+  f.dialogs.fileAnswers << b;
+  f.dialogs.inputAnswers << std::nullopt;
+  f.editor.mondaiopendialog(f.dialog);
+  QCOMPARE(f.m.questionFilePath, QDir::toNativeSeparators(a));
+  f.view.shown.kaitou = QStringLiteral("changed");
+  QVERIFY(f.editor.syuseinext());
+  QCOMPARE(readFile(b), records(3));
+  QCOMPARE(MondaiRecord::fromBytes(recordAt(readFile(a), 2)).kaitou, QStringLiteral("changed").leftJustified(50));
 }
 
 void TestRecordEditor::lastTableRecord() {
