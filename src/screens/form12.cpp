@@ -43,12 +43,8 @@ Form12::Form12(Screens& screens)
   placeTwips(Image1, 8040, 120, 6255, 4695);
   Image1->setFramed(true);
 
-  Text1->setAccessibleName(QStringLiteral("問題番号"));
-  Text2->setAccessibleName(QStringLiteral("問題文"));
-  Text3->setAccessibleName(QStringLiteral("解答"));
-  Text6->setAccessibleName(QStringLiteral("別解答"));
-  Text4->setAccessibleName(QStringLiteral("解説"));
-  Text5->setAccessibleName(QStringLiteral("図形ファイル名"));
+  nameQuestionBoxes(Text1, Text2, Text3, Text6, Text4, Text5);
+  Image1->setAccessibleName(QStringLiteral("図形"));
 
   // Tab order: Text6, Text5, Text1, Text2, Text3, Text4.
   setTabOrder(Text6, Text5);

@@ -40,6 +40,16 @@ QString fieldFromBox(const QString& text) {
   return s;
 }
 
+void nameQuestionBoxes(QLineEdit* text1, QPlainTextEdit* text2, QLineEdit* text3, QLineEdit* text6,
+                       QPlainTextEdit* text4, QLineEdit* text5) {
+  text1->setAccessibleName(QStringLiteral("問題番号"));
+  text2->setAccessibleName(QStringLiteral("問題文"));
+  text3->setAccessibleName(QStringLiteral("解答"));
+  text6->setAccessibleName(QStringLiteral("別解答"));
+  text4->setAccessibleName(QStringLiteral("解説"));
+  text5->setAccessibleName(QStringLiteral("図形ファイル名"));
+}
+
 void zukeiread(Screens& screens) {
   Form6* f = screens.loadForm6();
   if (QWindow* w = f->windowHandle()) w->setTransientParent(nullptr);  // no owner
@@ -91,12 +101,7 @@ Form2::Form2(Screens& screens)
   placeTwips(Image1, 8280, 240, 6255, 4695);
   Image1->setFramed(true);
 
-  Text1->setAccessibleName(QStringLiteral("問題番号"));
-  Text2->setAccessibleName(QStringLiteral("問題文"));
-  Text3->setAccessibleName(QStringLiteral("解答"));
-  Text6->setAccessibleName(QStringLiteral("別解答"));
-  Text4->setAccessibleName(QStringLiteral("解説"));
-  Text5->setAccessibleName(QStringLiteral("図形ファイル名"));
+  nameQuestionBoxes(Text1, Text2, Text3, Text6, Text4, Text5);
   Image1->setAccessibleName(QStringLiteral("図形"));
 
   setTabOrder(Text1, Text2);
