@@ -68,7 +68,7 @@ void Form9::seisekigamenh_Click() {
   QString error;
   const bool written = gradereports::writeCsv(csv, mod.grades, &error);
   if (written && folder != services.appDir) {
-    list->statusBar()->showMessage(QStringLiteral("この一覧のCSVファイル: %1").arg(csv));
+    list->statusBar()->showMessage(QStringLiteral("成績一覧のCSVファイルを「%1」に保存しました。").arg(csv));
     list->statusBar()->setToolTip(csv);
     list->statusBar()->show();
   }

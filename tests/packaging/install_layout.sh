@@ -40,7 +40,12 @@ out=$(run "$prefix/bin/neka" --version) || { echo "neka --version failed"; fail=
 [ "$out" = "NEKA $version" ] || { echo "neka --version said: $out"; fail=1; }
 out=$(run "$prefix/bin/neka" --help) || { echo "neka --help failed"; fail=1; }
 grep -q -- '--version' <<<"$out" || { echo "neka --help said: $out"; fail=1; }
-if run "$prefix/bin/neka" --no-such-option >/dev/null 2>&1; then echo "unknown option accepted"; fail=1; fi
+# An unknown option is refused (once the window system is up) with a message.
+set +e
+err=$(QT_QPA_PLATFORM=offscreen timeout 20 "$prefix/bin/neka" --no-such-option 2>&1 >/dev/null)
+rc=$?
+set -e
+[ $rc -eq 1 ] && grep -q 'no-such-option' <<<"$err" || { echo "unknown option: rc=$rc: $err"; fail=1; }
 run "$prefix/bin/neka-tool" --help >/dev/null || { echo "neka-tool --help failed"; fail=1; }
 run "$prefix/bin/neka-tool" check "$prefix/share/neka/sample/kanji.nek" >/dev/null ||
   { echo "neka-tool check on the installed sample failed"; fail=1; }
