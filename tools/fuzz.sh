@@ -8,6 +8,7 @@
 # Without clang the fuzzers are skipped (exit 0 with a note).
 set -euo pipefail
 root=$(cd "$(dirname "$0")/.." && pwd)
+bash "$root/tools/install-deps.sh"
 build="$root/build-fuzz"
 clangxx=$(command -v clang++ || true)
 if [ -z "$clangxx" ]; then
