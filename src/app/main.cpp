@@ -4,6 +4,7 @@
 #include <QCommandLineParser>
 #include <QCoreApplication>
 #include <QDir>
+#include <QIcon>
 #include <QStandardPaths>
 #include <QLibraryInfo>
 #include <QTranslator>
@@ -67,6 +68,7 @@ int main(int argc, char** argv) {
   QApplication app(argc, argv);
   describeProgram();
   QGuiApplication::setDesktopFileName(QStringLiteral("io.github.neka.Neka"));
+  QApplication::setWindowIcon(QIcon(QStringLiteral(":/neka/neka-256.png")));
   parseCommandLine(app);
   neka::installFontSubstitutions();
   // Qt's own dialogs (files, fonts, printer) speak Japanese like the rest.

@@ -19,6 +19,8 @@ need share/neka/sample/clrt.jpg
 need share/applications/io.github.neka.Neka.desktop
 need share/metainfo/io.github.neka.Neka.metainfo.xml
 need share/icons/hicolor/scalable/apps/neka.svg
+need share/icons/hicolor/48x48/apps/neka.png
+need share/icons/hicolor/256x256/apps/neka.png
 need share/man/man1/neka.1.gz
 need share/man/man1/neka-tool.1.gz
 [ -e "$prefix/lib/neka" ] && { echo "old one-folder layout still installed"; fail=1; }
