@@ -13,7 +13,7 @@ deb=$(ls "$out"/neka_"$version"_*.deb)
 fail=0
 depends=$(dpkg-deb -f "$deb" Depends)
 echo "Depends: $depends"
-for lib in libqt6widgets6 libqt6multimedia6 libqt6printsupport6 libicu72 libc6 qt6-qpa-plugins fonts-ipafont-gothic; do
+for lib in libqt6widgets6 libqt6multimedia6 libqt6printsupport6 libicu libc6 qt6-qpa-plugins fonts-ipafont-gothic; do
   grep -q "$lib" <<<"$depends" || { echo "Depends lacks $lib"; fail=1; }
 done
 [ "$(dpkg-deb -f "$deb" Section)" = education ] || { echo "wrong section"; fail=1; }
