@@ -3,7 +3,8 @@
 # through sudo otherwise).
 set -euo pipefail
 packages=(cmake g++ make qt6-base-dev qt6-multimedia-dev qt6-translations-l10n libicu-dev fonts-ipafont
-          xvfb xauth xdotool imagemagick poppler-utils libbenchmark-dev)
+          xvfb xauth xdotool imagemagick poppler-utils libbenchmark-dev
+          desktop-file-utils appstream dpkg-dev clang)
 missing=()
 for p in "${packages[@]}"; do
   dpkg-query -W -f='${Status}' "$p" 2>/dev/null | grep -q "install ok installed" || missing+=("$p")

@@ -9,6 +9,7 @@
 #include <QSignalBlocker>
 #include <QStorageInfo>
 
+#include "screens/accessible.h"
 #include "screens/twips.h"
 
 namespace neka {
@@ -134,6 +135,19 @@ FileChooserPanel::FileChooserPanel(QWidget* parent) : QWidget(parent) {
   File1 = new FileListBox(this);
   File1->setObjectName(QStringLiteral("File1"));
   placeTwips(File1, 3240, 375, 3120, 3465);
+
+  // No labels on the panel: each list names itself for screen readers.  A
+  // combo box is announced by its label, so the drive list gets one that
+  // is never shown.
+  nameControl(Drive1, QStringLiteral("ドライブ"));
+  auto* driveLabel = new QLabel(QStringLiteral("ドライブ"), this);
+  driveLabel->setObjectName(QStringLiteral("Drive1Label"));
+  driveLabel->hide();
+  nameFromLabel(driveLabel, Drive1);
+  nameControl(Dir1, QStringLiteral("フォルダー"));
+  nameControl(File1, QStringLiteral("ファイル"));
+  nameControl(txttargetfile, QStringLiteral("ファイル名"));
+  pathLabel_->setAccessibleDescription(QStringLiteral("現在のフォルダー"));
 
   connect(Drive1, &QComboBox::currentIndexChanged, this, &FileChooserPanel::Drive1_Change);
   connect(Dir1, &DirListBox::pathChanged, this, &FileChooserPanel::Dir1_Change);

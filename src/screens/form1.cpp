@@ -3,6 +3,8 @@
 #include <QLabel>
 #include <QListWidget>
 
+#include "screens/accessible.h"
+
 namespace neka {
 
 Form1::Form1(Screens& screens) : Form(screens, QStringLiteral("Form1"), QStringLiteral("成績一覧"), 11400, 6600) {
@@ -18,6 +20,7 @@ Form1::Form1(Screens& screens) : Form(screens, QStringLiteral("Form1"), QStringL
   List1->setFont(f);
   List1->setHorizontalScrollBarPolicy(Qt::ScrollBarAsNeeded);
   placeTwips(List1, 240, 600, 10920, 5760);
+  nameFromLabel(Label1, List1);
 }
 
 void Form1::addLines(const QStringList& lines) {

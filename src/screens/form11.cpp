@@ -3,6 +3,8 @@
 #include <QLabel>
 #include <QPushButton>
 
+#include "screens/accessible.h"
+
 namespace neka {
 
 Form11::Form11(Screens& screens)
@@ -27,6 +29,8 @@ Form11::Form11(Screens& screens)
   for (const B& b : buttons) {
     *b.slot = addButton(b.name, QString::fromUtf8(b.caption), 1080, top, 3840, 735);
     (*b.slot)->setFont(msGothic(14, true));
+    // Read without the blanks that space the caption out.
+    nameControl(*b.slot, accessibleText((*b.slot)->text()));
     top += 840;
   }
   connect(Command8, &QPushButton::clicked, this, &Form11::Command8_Click);

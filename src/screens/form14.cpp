@@ -18,6 +18,7 @@
 #include "platform/commondialog.h"
 #include "platform/sound.h"
 #include "screens/fontmenu.h"
+#include "screens/accessible.h"
 #include "screens/form15.h"
 #include "screens/picturebox.h"
 #include "screens/studyresult.h"
@@ -180,6 +181,20 @@ Form14::Form14(Screens& screens)
   Timer1->setInterval(100);
   connect(Timer1, &QTimer::timeout, this, &Form14::Timer1_Timer);
 
+  // Screen readers announce each box by the label beside it.
+  nameFromLabel(Label7, Text8);    // 番号
+  nameFromLabel(Label8, Text9);    // 氏名
+  nameFromLabel(Label4, Text6);    // 得点
+  nameFromLabel(Label5, Text7);    // 問題数
+  nameFromLabel(Label1, Text3);    // 解答
+  nameFromLabel(Label3, Text5);    // 正誤のメッセージ
+  nameFromLabel(Label10, Text10);  // 図形ファイル名
+  nameFromLabel(Label2, Text4);    // 解説
+  nameControl(Text2, QStringLiteral("問題文"));
+  nameControl(Image1, QStringLiteral("図形"));
+  Label14->setAccessibleDescription(Label6->text());  // the number itself is the label's text
+  Label11->setAccessibleDescription(Label12->text());
+
   Form_Load();
 }
 
@@ -188,7 +203,8 @@ Form14::~Form14() = default;
 std::unique_ptr<SoundDevice> Form14::openDevice(const QString& fileName) {
   if (!sv().sounds) return nullptr;
   std::unique_ptr<SoundDevice> d = sv().sounds->createDevice();
-  d->open(sv().appDir + QDir::separator() + fileName);
+  const QString folder = sv().soundDir.isEmpty() ? sv().appDir : sv().soundDir;
+  d->open(folder + QDir::separator() + fileName);
   return d;
 }
 

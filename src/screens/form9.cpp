@@ -3,9 +3,11 @@
 #include <QAction>
 #include <QDir>
 #include <QLineEdit>
+#include <QStatusBar>
 
 #include "grades/gradefile.h"
 #include "grades/gradereports.h"
+#include "platform/appfolders.h"
 #include "screens/filechooserpanel.h"
 #include "screens/form1.h"
 #include "screens/form2.h"
@@ -58,10 +60,19 @@ void Form9::seisekigamenh_Click() {
   Form1* list = s.loadForm1();
   list->addLines(gradereports::listLines(mod.grades));
   list->showCentred();
-  // The list is always written to the application folder as well.
-  const QString csv = QDir::toNativeSeparators(QDir(services.appDir).filePath(QStringLiteral("seisekiex.csv")));
+  // The list is always written to the application folder as well, or to the
+  // user's data folder when the program's folder cannot take a file (an
+  // installed program); the list then says where the file went.
+  const QString folder = writableAppFolder(services.appDir, services.userDataDir);
+  const QString csv = QDir::toNativeSeparators(QDir(folder).filePath(QStringLiteral("seisekiex.csv")));
   QString error;
-  if (!gradereports::writeCsv(csv, mod.grades, &error))
+  const bool written = gradereports::writeCsv(csv, mod.grades, &error);
+  if (written && folder != services.appDir) {
+    list->statusBar()->showMessage(QStringLiteral("成績一覧のCSVファイルを「%1」に保存しました。").arg(csv));
+    list->statusBar()->setToolTip(csv);
+    list->statusBar()->show();
+  }
+  if (!written)
     services.dialogs->messageBox(
         QStringLiteral("成績一覧のCSVファイルを「%1」に書き込めませんでした。\n"
                        "フォルダーに書き込みが許可されていないか、ディスクがいっぱいです。\n"

@@ -19,6 +19,12 @@ struct Services {
   Clock* clock = nullptr;
   Random* random = nullptr;
   QString appDir;  // the application folder: the folder of the executable
+  // The folder of the sound files; empty: the application folder.
+  QString soundDir;
+  // The user's own data folder, where the files the program writes of its
+  // own accord go when the application folder cannot take them; empty: no
+  // such fallback.
+  QString userDataDir;
   // Ends the program at once (no further screen events).  Set by main();
   // tests record the call.
   std::function<void()> quit;
