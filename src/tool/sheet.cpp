@@ -9,6 +9,7 @@
 #include <cerrno>
 #include <cstdio>
 #include <cstring>
+#include <sys/stat.h>
 
 #include "platform/qtprinter.h"
 #include "printing/questionsheets.h"
@@ -77,6 +78,10 @@ int runSheet(int argc, char* argv[]) {
     return 1;
   }
   partial.close();
+  // An ordinary file for the user, not the temporary file's owner-only mode.
+  const mode_t mask = ::umask(0);
+  ::umask(mask);
+  ::chmod(QFile::encodeName(partial.fileName()).constData(), 0666 & ~mask);
 
   Module1 m;
   QtPrinter printer;
