@@ -32,7 +32,8 @@ QString printFailedText(const Printer& printer) {
   QString text = QStringLiteral("印刷を開始できませんでした。何も印刷されていません。\n");
   const QString why = printer.lastError();
   if (!why.isEmpty()) text += why + QLatin1Char('\n');
-  text += QStringLiteral("プリンタの設定で使えるプリンタか「PDF ファイルに出力」を選んでから、もう一度印刷してください。");
+  text += QStringLiteral("印刷画面の「プリンタ設定」（学習画面では「印刷設定」）で、使えるプリンタか"
+                         "「PDF ファイルに出力」を選んでから、もう一度印刷してください。");
   return text;
 }
 

@@ -68,35 +68,48 @@ int runSheet(int argc, char* argv[]) {
   if (output.isEmpty() || output == QLatin1String("-"))
     return usage(QStringLiteral("-o で出力する PDF ファイルを指定してください。"));
 
-  // The PDF is written beside its target and moved over it only when
-  // complete, so a sheet that fails leaves no output file (and an earlier
-  // one as it was).
-  const QFileInfo target(output);
-  QTemporaryFile partial(target.absoluteDir().filePath(QStringLiteral(".%1.XXXXXX").arg(target.fileName())));
-  if (!partial.open()) {
-    say(QStringLiteral("neka-tool sheet: 「%1」に書き込めません（%2）。").arg(output, partial.errorString()));
+  const QString path = QDir::toNativeSeparators(QFileInfo(input).absoluteFilePath());
+  const auto print = [&](const QString& pdf) {
+    Module1 m;
+    QtPrinter printer;
+    printer.setPdfOutput(pdf);
+    return kind == QLatin1String("--answers") ? kaitouprint(m, printer, path) : mondaiprint(m, printer, path);
+  };
+  const auto cannotWrite = [&](const QString& why) {
+    say(QStringLiteral("neka-tool sheet: 「%1」に書き込めません（%2）。").arg(output, why));
     return 1;
+  };
+
+  const QFileInfo given(output);
+  if (given.isDir()) return cannotWrite(QStringLiteral("フォルダーです"));
+  // Only a regular file is replaced; a device or a pipe (/dev/stdout into a
+  // pipe) is written into directly.
+  if (given.exists() && !given.isFile()) {
+    const SheetResult r = print(output);
+    if (!r.ok()) say(QStringLiteral("neka-tool sheet: ") + r.message);
+    return r.ok() ? 0 : 1;
   }
+
+  // The PDF is written beside its target (the file a link points to) and
+  // moved over it only when complete, so a sheet that fails leaves no
+  // output file, and an earlier one as it was.
+  const QFileInfo target(given.exists() ? given.canonicalFilePath() : given.absoluteFilePath());
+  QTemporaryFile partial(target.absoluteDir().filePath(QStringLiteral(".%1.XXXXXX").arg(target.fileName())));
+  if (!partial.open()) return cannotWrite(partial.errorString());
   partial.close();
   // An ordinary file for the user, not the temporary file's owner-only mode.
   const mode_t mask = ::umask(0);
   ::umask(mask);
   ::chmod(QFile::encodeName(partial.fileName()).constData(), 0666 & ~mask);
 
-  Module1 m;
-  QtPrinter printer;
-  printer.setPdfOutput(partial.fileName());
-  const QString path = QDir::toNativeSeparators(QFileInfo(input).absoluteFilePath());
-  const SheetResult r = kind == QLatin1String("--answers") ? kaitouprint(m, printer, path) : mondaiprint(m, printer, path);
+  const SheetResult r = print(partial.fileName());
   if (!r.ok()) {
     say(QStringLiteral("neka-tool sheet: ") + r.message);
     return 1;
   }
-  if (std::rename(QFile::encodeName(partial.fileName()).constData(), QFile::encodeName(output).constData()) != 0) {
-    say(QStringLiteral("neka-tool sheet: 「%1」に書き込めません（%2）。")
-            .arg(output, QString::fromLocal8Bit(std::strerror(errno))));
-    return 1;
-  }
+  if (std::rename(QFile::encodeName(partial.fileName()).constData(),
+                  QFile::encodeName(target.absoluteFilePath()).constData()) != 0)
+    return cannotWrite(QString::fromLocal8Bit(std::strerror(errno)));
   partial.setAutoRemove(false);
   return 0;
 }

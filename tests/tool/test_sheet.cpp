@@ -52,6 +52,7 @@ class TestSheet : public QObject {
   void answersSheet();
   void testSheet();
   void fileThatCannotBePrinted();
+  void intoAPipe();
   void wrongUsage();
 
  private:
@@ -107,8 +108,20 @@ void TestSheet::fileThatCannotBePrinted() {
                          dir_.filePath(QStringLiteral("no/such/out.pdf"))});
   QCOMPARE(r.status, 1);
   QVERIFY2(r.err.contains(QStringLiteral("書き込めません")), qPrintable(r.err));
+  // A folder given as the output.
+  QCOMPARE(tool({QStringLiteral("sheet"), kSample, QStringLiteral("--test"), QStringLiteral("-o"), dir_.path()}).status, 1);
   // No partly written file is left behind.
   QCOMPARE(QDir(dir_.path()).entryList({QStringLiteral(".*pdf*")}, QDir::Files | QDir::Hidden), QStringList());
+}
+
+void TestSheet::intoAPipe() {
+  // /dev/stdout into a pipe is written into, not replaced.
+  QProcess p;
+  p.start(kTool, {QStringLiteral("sheet"), kSample, QStringLiteral("--test"), QStringLiteral("-o"), QStringLiteral("/dev/stdout")});
+  QVERIFY(p.waitForFinished(60000));
+  QCOMPARE(p.exitCode(), 0);
+  QVERIFY(p.readAllStandardOutput().startsWith("%PDF-"));
+  QVERIFY(QFileInfo(QStringLiteral("/dev/stdout")).isSymLink());
 }
 
 void TestSheet::wrongUsage() {
