@@ -1,6 +1,7 @@
 #include "platform/qtdialogs.h"
 
 #include <QApplication>
+#include <algorithm>
 #include <QComboBox>
 #include <QDialogButtonBox>
 #include <QHBoxLayout>
@@ -11,6 +12,7 @@
 #include <QFontInfo>
 #include <QFontDialog>
 #include <QInputDialog>
+#include <QLineEdit>
 #include <QMessageBox>
 
 #include "platform/printer.h"
@@ -35,9 +37,16 @@ bool QtDialogs::messageBox(const QString& text, const QString& title) {
 }
 
 QString QtDialogs::inputBox(const QString& prompt, const QString& title, const QString& initial) {
-  bool ok = false;
-  const QString s = QInputDialog::getText(parentWindow(), title, prompt, QLineEdit::Normal, initial, &ok);
-  return ok ? s : QString();
+  QInputDialog dlg(parentWindow());
+  dlg.setWindowTitle(title);
+  dlg.setLabelText(prompt);
+  dlg.setTextValue(initial);
+  // Wide enough for the whole title: a long one says what to type (the
+  // last record number "データが入っている最後の番号").
+  // The dialog sizes itself from its layout, so the entry field is widened.
+  if (auto* entry = dlg.findChild<QLineEdit*>())
+    entry->setMinimumWidth(std::min(dlg.fontMetrics().horizontalAdvance(title) + 120, 1000));
+  return dlg.exec() == QDialog::Accepted ? dlg.textValue() : QString();
 }
 
 std::optional<QString> QtDialogs::fileDialog(const FileDialogRequest& request) {

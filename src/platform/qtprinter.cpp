@@ -1,10 +1,13 @@
 #include "platform/qtprinter.h"
 
+#include <QDialogButtonBox>
+#include <QDir>
 #include <QFont>
 #include <QFontMetricsF>
 #include <QPainter>
 #include <QPrintDialog>
 #include <QPrinter>
+#include <QPushButton>
 #include <QtDebug>
 
 namespace neka {
@@ -60,13 +63,48 @@ void QtPrinter::setPdfOutput(const QString& path) {
   printer_->setOutputFileName(path);
 }
 
+void QtPrinter::renew() {
+  const QPrinter& old = *printer_;
+  auto fresh = std::make_unique<QPrinter>(QPrinter::HighResolution);
+  fresh->setOutputFormat(old.outputFormat());
+  if (old.outputFormat() == QPrinter::NativeFormat) fresh->setPrinterName(old.printerName());
+  fresh->setOutputFileName(old.outputFileName());
+  fresh->setPageLayout(old.pageLayout());
+  fresh->setCopyCount(old.copyCount());
+  fresh->setCollateCopies(old.collateCopies());
+  fresh->setColorMode(old.colorMode());
+  fresh->setDuplex(old.duplex());
+  fresh->setPageOrder(old.pageOrder());
+  fresh->setFullPage(old.fullPage());
+  fresh->setDocName(old.docName());
+  fresh->setCreator(old.creator());
+  printer_ = std::move(fresh);
+}
+
+QString QtPrinter::startError() const {
+  const QString file = printer_->outputFileName();
+  if (printer_->outputFormat() == QPrinter::PdfFormat || !file.isEmpty()) {
+    if (file.isEmpty())
+      return QStringLiteral("このコンピュータには使えるプリンタがなく、PDF ファイルへの出力も設定されていません。");
+    return QStringLiteral("PDF ファイル「%1」に書き込めません（フォルダーがないか、書き込みが許可されていません）。")
+        .arg(QDir::toNativeSeparators(file));
+  }
+  if (printer_->printerName().isEmpty()) return QStringLiteral("このコンピュータには使えるプリンタがありません。");
+  return QStringLiteral("プリンタ「%1」が印刷を受け付けません。").arg(printer_->printerName());
+}
+
 bool QtPrinter::begin() {
   jobOpen_ = true;
   failed_ = false;
+  error_.clear();
+  // PDF output without a file name would only mark the printer active.
+  const bool noTarget = printer_->outputFormat() == QPrinter::PdfFormat && printer_->outputFileName().isEmpty();
   painter_ = std::make_unique<QPainter>();
-  if (!painter_->begin(printer_.get())) {
+  if (noTarget || !painter_->begin(printer_.get())) {
     painter_.reset();
     failed_ = true;
+    error_ = startError();
+    renew();
     qWarning("NEKA: the printer could not start the document");
     return false;
   }
@@ -111,14 +149,18 @@ void QtPrinter::printLine(const QString& text) {
   }
 }
 
-void QtPrinter::endDoc() {
+bool QtPrinter::endDoc() {
   // An empty document still goes out as one blank page.
   if (!painter_ && !(jobOpen_ && failed_)) begin();
-  if (painter_) painter_->end();
+  if (painter_ && !painter_->end() && !failed_) {
+    failed_ = true;
+    error_ = startError();
+  }
   painter_.reset();
   y_ = 0;
   pages_ = 0;
   jobOpen_ = false;
+  return !failed_;
 }
 
 bool QtPrinter::setupDialog(QWidget* parent) {
@@ -127,6 +169,9 @@ bool QtPrinter::setupDialog(QWidget* parent) {
   dlg.setOption(QAbstractPrintDialog::PrintSelection, false);
   dlg.setOption(QAbstractPrintDialog::PrintPageRange, false);
   dlg.setOption(QAbstractPrintDialog::PrintCurrentPage, false);
+  // A setup, not a printout: the accept button says OK, not 印刷.
+  for (QDialogButtonBox* box : dlg.findChildren<QDialogButtonBox*>())
+    if (QPushButton* ok = box->button(QDialogButtonBox::Ok)) ok->setText(QStringLiteral("OK"));
   return dlg.exec() == QDialog::Accepted;
 }
 

@@ -1,15 +1,47 @@
 #pragma once
-// Blank record deletion (modal over the menu).
+// Blank record deletion (modal over the menu): copies the question file
+// chosen in the panel to a new file that ends at the last record with data.
 
+#include <memory>
+
+#include "platform/commondialog.h"
 #include "screens/form.h"
 
 namespace neka {
+
+class DirListBox;
+class DriveListBox;
+class FileChooserPanel;
+class FileListBox;
 
 class Form8 : public Form {
   Q_OBJECT
  public:
   explicit Form8(Screens& screens);
+  ~Form8() override;
+
+  FileChooserPanel* panel;
+  DriveListBox* Drive1;
+  DirListBox* Dir1;
+  FileListBox* File1;
+  QLineEdit* txttargetfile;
+  std::unique_ptr<CommonDialog> CommonDialog1;
   QPushButton* Command1;
+
+  // Asks for the new file with the save dialog and writes it.
+  void filenewsavespdell();
+  // Asks for the last record number M and writes records 1..M to `path`;
+  // false when nothing was written.
+  bool FileSavespdell(const QString& path);
+
+ public Q_SLOTS:
+  void Command1_Click();  // 空白レコード削除実行
+
+ private:
+  // A fresh panel in the process's current folder, as a newly loaded
+  // screen has.
+  void newPanel();
+  int sourceRecords_ = 0;  // whole records of the file read last
 };
 
 }  // namespace neka

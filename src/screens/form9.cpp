@@ -83,12 +83,19 @@ void Form9::seisekigamenh_Click() {
 
 void Form9::seisekiinsatu_Click() {
   if (!readChosenFile()) return;
-  unload();
+  // The screen closes as the table prints; a printout that cannot start
+  // brings it back with the message instead of closing as if it had printed.
+  hide();
   Printer& printer = *sv().printer;
   printer.setFontName(QStringLiteral("ＭＳ 明朝"));
   printer.setFontSize(12);
   for (const QString& line : gradereports::printLines(m().grades)) printer.printLine(line);
-  printer.endDoc();
+  if (printer.endDoc()) {
+    unload();
+    return;
+  }
+  showCentred();
+  sv().dialogs->messageBox(printFailedText(printer), printFailedTitle());
 }
 
 void Form9::seisekifile_Click() {

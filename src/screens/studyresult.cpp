@@ -61,7 +61,7 @@ void kekkaprint(Form14& f) {
   printer.setFontSize(12);
   printer.printLine(printedResultLine(f.Text8->text(), f.Text9->text(), *counts));
   printer.printLine(evaluationPhrase(evaluate(*counts)));
-  printer.endDoc();
+  endDocOrSay(printer, *f.sv().dialogs);
 }
 
 void insatusettei(Form14& f) {

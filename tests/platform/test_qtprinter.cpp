@@ -6,7 +6,17 @@
 #include <QTemporaryDir>
 #include <QTest>
 
+#include <QApplication>
+#include <QComboBox>
+#include <QDialogButtonBox>
+#include <QLineEdit>
+#include <QPrintDialog>
+#include <QPrinter>
+#include <QPushButton>
+#include <QTimer>
+
 #include "grades/gradereports.h"
+#include "printing/questionsheets.h"
 #include "grades/seisekirecord.h"
 #include "platform/qtprinter.h"
 #include "screens/form.h"
@@ -44,6 +54,9 @@ class TestQtPrinter : public QObject {
   void emptyDocumentIsOneBlankPage();
   void documentThatCannotStart();
   void gradeTablePage();
+  void noPrinterSaysSoAndStaysReady();
+  void setupChoiceHoldsForLaterDocuments();
+  void setupDialogIsASetup();
 
  private:
   QTemporaryDir dir_;
@@ -171,6 +184,88 @@ void TestQtPrinter::gradeTablePage() {
   QVERIFY(squeezed(text).contains(QStringLiteral("2あいうえおかきくけこさしすせそ1002020") + QStringLiteral("3599")));
   if (!keep.isEmpty())
     run(QStringLiteral("pdftoppm"), {QStringLiteral("-png"), QStringLiteral("-r"), QStringLiteral("100"), pdf, keep});
+}
+
+void TestQtPrinter::noPrinterSaysSoAndStaysReady() {
+  // This machine has no printer: the printer as it starts cannot print.
+  QtPrinter p;
+  if (!p.qprinter().outputFileName().isEmpty() || p.qprinter().outputFormat() == QPrinter::NativeFormat)
+    QSKIP("this machine has a printer");
+  QTest::ignoreMessage(QtWarningMsg, "NEKA: the printer could not start the document");
+  p.printLine(QStringLiteral("印刷されない行"));
+  QVERIFY(!p.endDoc());
+  QVERIFY2(p.lastError().contains(QStringLiteral("プリンタ")), qPrintable(p.lastError()));
+  const QString text = printFailedText(p);
+  QVERIFY(text.startsWith(QStringLiteral("印刷を開始できませんでした。")));
+  QVERIFY(text.contains(p.lastError()));
+
+  // A PDF file chosen afterwards (as printer setup does) is taken and
+  // written: the failed start did not leave the printer busy.
+  const QString pdf = dir_.filePath(QStringLiteral("afterfailure.pdf"));
+  p.qprinter().setOutputFormat(QPrinter::PdfFormat);
+  p.qprinter().setOutputFileName(pdf);
+  QCOMPARE(p.qprinter().outputFileName(), pdf);
+  p.printLine(QStringLiteral("設定のあとの印刷"));
+  QVERIFY(p.endDoc());
+  QVERIFY(p.lastError().isEmpty());
+  QVERIFY(pdfText(pdf).contains(QStringLiteral("設定のあとの印刷")));
+}
+
+void TestQtPrinter::setupChoiceHoldsForLaterDocuments() {
+  // A PDF file that cannot be written fails, keeps the other settings, and
+  // the file chosen next holds for every later document.
+  QtPrinter p;
+  p.qprinter().setPageOrientation(QPageLayout::Landscape);
+  p.setPdfOutput(dir_.filePath(QStringLiteral("no/such/folder/x.pdf")));
+  QTest::ignoreMessage(QtWarningMsg, "NEKA: the printer could not start the document");
+  p.printLine(QStringLiteral("a"));
+  QVERIFY(!p.endDoc());
+  QVERIFY2(p.lastError().contains(QStringLiteral("x.pdf")), qPrintable(p.lastError()));
+  QCOMPARE(p.qprinter().pageLayout().orientation(), QPageLayout::Landscape);
+  const QString pdf = dir_.filePath(QStringLiteral("chosen.pdf"));
+  p.qprinter().setOutputFileName(pdf);
+  for (const QString& line : {QStringLiteral("一枚目"), QStringLiteral("二枚目")}) {
+    QFile::remove(pdf);
+    p.printLine(line);
+    QVERIFY(p.endDoc());
+    QVERIFY(pdfText(pdf).contains(line));
+  }
+}
+
+void TestQtPrinter::setupDialogIsASetup() {
+  // The real printer setup dialog: its accept button says OK, and choosing
+  // "PDF" with a file name there sends a question sheet into that file.
+  const QString pdf = dir_.filePath(QStringLiteral("setup.pdf"));
+  QtPrinter p;
+  QStringList buttons;
+  bool choseFile = false;
+  QTimer::singleShot(0, this, [&] {
+    auto* dlg = qobject_cast<QPrintDialog*>(QApplication::activeModalWidget());
+    if (!dlg) return;
+    for (QDialogButtonBox* box : dlg->findChildren<QDialogButtonBox*>())
+      for (QAbstractButton* b : box->buttons()) buttons << b->text();
+    auto* printers = dlg->findChild<QComboBox*>(QStringLiteral("printers"));
+    auto* file = dlg->findChild<QLineEdit*>(QStringLiteral("filename"));
+    if (printers && file) {
+      for (int i = 0; i < printers->count(); ++i)
+        if (printers->itemText(i).contains(QStringLiteral("PDF"))) printers->setCurrentIndex(i);
+      file->setText(pdf);
+      choseFile = true;
+    }
+    dlg->accept();
+  });
+  QVERIFY(p.setupDialog(nullptr));
+  QVERIFY2(buttons.contains(QStringLiteral("OK")), qPrintable(buttons.join(QLatin1Char('|'))));
+  for (const QString& b : buttons) {
+    QVERIFY2(!b.contains(QStringLiteral("印刷")) && !b.contains(QStringLiteral("Print")), qPrintable(b));
+  }
+  QVERIFY(choseFile);
+  QCOMPARE(p.qprinter().outputFileName(), pdf);
+
+  Module1 m;
+  const QString sample = QStringLiteral(NEKA_SOURCE_DIR "/sample/kanji.nek");
+  QVERIFY(kaitouprint(m, p, sample).ok());
+  QVERIFY(squeezed(pdfText(pdf)).contains(squeezed(sheets::fileNameLine(sample))));
 }
 
 QTEST_MAIN(TestQtPrinter)
