@@ -6,6 +6,8 @@
 #include <QTranslator>
 #include <QTime>
 
+#include <csignal>
+
 #include "platform/clock.h"
 #include "platform/qtdialogs.h"
 #include "platform/qtprinter.h"
@@ -16,6 +18,9 @@
 #include "screens/screens.h"
 
 int main(int argc, char** argv) {
+  // A file-size limit makes a write fail (and the program says so) instead
+  // of killing the program with the grade half written.
+  std::signal(SIGXFSZ, SIG_IGN);
   QApplication app(argc, argv);
   QApplication::setApplicationName(QStringLiteral("NEKA"));
   neka::installFontSubstitutions();
