@@ -1,8 +1,8 @@
 #include "grades/gradereports.h"
 
-#include <QFile>
-
 #include "platform/cp932.h"
+#include "platform/csv.h"
+#include "platform/wholefile.h"
 
 namespace neka::gradereports {
 
@@ -48,12 +48,8 @@ QString csvHeading() {
 QString csvValue(const QString& value) {
   QString v = value;
   v.replace(QChar(0), QLatin1Char(' '));
-  if (v.contains(QLatin1Char(',')) || v.contains(QLatin1Char('"')) || v.contains(QLatin1Char('\r')) ||
-      v.contains(QLatin1Char('\n'))) {
-    v.replace(QStringLiteral("\""), QStringLiteral("\"\""));
-    v = QLatin1Char('"') + v + QLatin1Char('"');
-  }
-  return v;
+  // Blanks at a value's ends are part of its fixed width and stay unquoted.
+  return csv::field(v, csv::EndBlanks::Keep);
 }
 
 QStringList csvLines(const GradeTable& table) {
@@ -73,24 +69,7 @@ QByteArray csvBytes(const GradeTable& table) {
 }
 
 bool writeCsv(const QString& path, const GradeTable& table, QString* error) {
-  QFile f(path);
-  if (!f.open(QIODevice::WriteOnly | QIODevice::Truncate)) {
-    if (error) *error = f.errorString();
-    return false;
-  }
-  for (const QString& line : csvLines(table)) {
-    const QByteArray bytes = cp932::encode(line) + "\r\n";
-    if (f.write(bytes) != bytes.size()) {
-      if (error) *error = f.errorString();
-      return false;
-    }
-  }
-  if (!f.flush()) {
-    if (error) *error = f.errorString();
-    return false;
-  }
-  f.close();
-  return true;
+  return writeFileWhole(path, csvBytes(table), error);
 }
 
 }  // namespace neka::gradereports

@@ -31,6 +31,13 @@ Form9::Form9(Screens& screens) : Form(screens, QStringLiteral("Form9"), QStringL
 
 Form9::~Form9() = default;
 
+void Form9::closeEvent(QCloseEvent* event) {
+  // The grade table lives only while the grades screen is open: a large
+  // grade file's table is not kept for the rest of the run.
+  m().grades = GradeTable{};
+  Form::closeEvent(event);
+}
+
 bool Form9::readChosenFile() {
   const QString path = panel->targetfilepath();
   QString error;
@@ -61,12 +68,14 @@ void Form9::seisekigamenh_Click() {
   // The list is always written to the application folder as well.
   const QString csv = QDir::toNativeSeparators(QDir(services.appDir).filePath(QStringLiteral("seisekiex.csv")));
   QString error;
-  if (!gradereports::writeCsv(csv, mod.grades, &error))
+  const bool written = gradereports::writeCsv(csv, mod.grades, &error);
+  // The list holds its own lines: the table is not needed any more.
+  mod.grades = GradeTable{};
+  if (!written)
     services.dialogs->messageBox(
-        QStringLiteral("成績一覧のCSVファイルを「%1」に書き込めませんでした。\n"
-                       "フォルダーに書き込みが許可されていないか、ディスクがいっぱいです。\n"
-                       "画面の成績一覧はそのまま使えます。")
-            .arg(csv),
+        QStringLiteral("成績一覧のCSVファイルを「%1」に書き込めませんでした（%2）。\n"
+                       "前のCSVファイルはそのまま残っています。画面の成績一覧はそのまま使えます。")
+            .arg(csv, error),
         QStringLiteral("成績"));
 }
 
@@ -76,7 +85,9 @@ void Form9::seisekiinsatu_Click() {
   Printer& printer = *sv().printer;
   printer.setFontName(QStringLiteral("ＭＳ 明朝"));
   printer.setFontSize(12);
-  for (const QString& line : gradereports::printLines(m().grades)) printer.printLine(line);
+  const QStringList lines = gradereports::printLines(m().grades);
+  m().grades = GradeTable{};
+  for (const QString& line : lines) printer.printLine(line);
   printer.endDoc();
 }
 
