@@ -4,14 +4,18 @@
 #include <QCoreApplication>
 #include <QFile>
 
+#include <csignal>
 #include <cstdio>
 
-#include "questionbank/questioncsv.h"
+#include "tool/tool.h"
 
 int main(int argc, char* argv[]) {
+  // A file-size limit fails the write (and the tool says so) instead of
+  // killing the tool half-way.
+  std::signal(SIGXFSZ, SIG_IGN);
   QCoreApplication app(argc, argv);
   QFile out, err;
   out.open(stdout, QIODevice::WriteOnly | QIODevice::Unbuffered);
   err.open(stderr, QIODevice::WriteOnly | QIODevice::Unbuffered);
-  return neka::questioncsv::runTool(app.arguments().mid(1), out, err);
+  return neka::tool::run(app.arguments().mid(1), out, err, fileno(stdout));
 }
