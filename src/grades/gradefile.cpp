@@ -131,9 +131,15 @@ bool readGradeTable(const QString& path, GradeTable& table, QString* error) {
     return false;
   }
   try {
+    const qint64 n = file.recordCount();
+    for (QStringList* l : {&table.bango, &table.simei, &table.tokuten, &table.seikaisu, &table.mondaisu, &table.jikan})
+      l->reserve(n + 1);
     QByteArray bytes;
+    static const QByteArray zeros(SeisekiRecord::kRecordLength, '\0');
     for (qint64 r = 1; file.read(r, bytes); ++r) {
-      appendGrade(table, SeisekiRecord::fromBytes(bytes));
+      // A never-written record shares the one set of never-written texts.
+      if (bytes == zeros) appendGrade(table, SeisekiRecord::neverWritten());
+      else appendGrade(table, SeisekiRecord::fromBytes(bytes));
     }
   } catch (const RecordError& e) {
     table.clear();

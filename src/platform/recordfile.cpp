@@ -100,7 +100,9 @@ bool RecordFile::read(qint64 r, QByteArray& out) {
       return false;
     }
   }
-  out = block_.mid(offset - blockStart_, length_);
+  // Into the caller's buffer, kept between calls: no allocation per record.
+  out.resize(length_);
+  memcpy(out.data(), block_.constData() + (offset - blockStart_), size_t(length_));
   return true;
 }
 

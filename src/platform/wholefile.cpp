@@ -34,11 +34,6 @@ int createBeside(const QString& target, QString& tempPath, int& err) {
   return -1;
 }
 
-bool fail(QString* reason, int err) {
-  if (reason) *reason = systemReason(err);
-  return false;
-}
-
 }  // namespace
 
 QString systemReason(int err) {
@@ -70,41 +65,82 @@ bool writeAllTo(int fd, const QByteArray& bytes, QString* reason) {
     const ssize_t n = ::write(fd, bytes.constData() + done, size_t(bytes.size() - done));
     if (n < 0) {
       if (errno == EINTR) continue;
-      return fail(reason, errno);
+      if (reason) *reason = systemReason(errno);
+      return false;
     }
-    if (n == 0) return fail(reason, ENOSPC);
+    if (n == 0) {
+      if (reason) *reason = systemReason(ENOSPC);
+      return false;
+    }
     done += n;
   }
   return true;
 }
 
-bool writeFileWhole(const QString& path, const QByteArray& bytes, QString* reason) {
-  QString target = path;
+WholeFileWriter::WholeFileWriter(const QString& path) : path_(path), target_(path) {}
+
+WholeFileWriter::~WholeFileWriter() {
+  if (fd_ >= 0) ::close(fd_);
+  if (!direct_ && !temp_.isEmpty()) ::unlink(native(temp_).constData());
+}
+
+bool WholeFileWriter::fail(int err) {
+  if (!failed_) reason_ = systemReason(err);
+  failed_ = true;
+  return false;
+}
+
+bool WholeFileWriter::open() {
   struct stat st {};
-  bool exists = ::stat(native(path).constData(), &st) == 0;
-  if (exists && S_ISDIR(st.st_mode)) return fail(reason, EISDIR);
+  const bool exists = ::stat(native(path_).constData(), &st) == 0;
+  if (exists && S_ISDIR(st.st_mode)) return fail(EISDIR);
   if (exists && !S_ISREG(st.st_mode)) {
     // A device, FIFO or terminal: write into it, never replace it.
-    const int fd = ::open(native(path).constData(), O_WRONLY | O_CLOEXEC);
-    if (fd < 0) return fail(reason, errno);
-    const bool ok = writeAllTo(fd, bytes, reason);
-    const int closed = ::close(fd);
-    if (ok && closed != 0 && errno != EINTR) return fail(reason, errno);
-    return ok;
+    direct_ = true;
+    fd_ = ::open(native(path_).constData(), O_WRONLY | O_CLOEXEC);
+    return fd_ >= 0 || fail(errno);
   }
   // A link is followed: the file it names gets the new contents.
-  if (exists && QFileInfo(path).isSymLink()) target = QFileInfo(path).canonicalFilePath();
-
-  QString temp;
+  if (exists && QFileInfo(path_).isSymLink()) target_ = QFileInfo(path_).canonicalFilePath();
+  keepMode_ = exists;
+  mode_ = st.st_mode & 07777;
   int err = 0;
-  const int fd = createBeside(target, temp, err);
-  if (fd < 0) return fail(reason, err);
-  bool ok = writeAllTo(fd, bytes, reason);
-  if (ok && exists) ::fchmod(fd, st.st_mode & 07777);
-  if (ok && ::fsync(fd) != 0 && errno != EINVAL) ok = fail(reason, errno);
-  if (::close(fd) != 0 && ok && errno != EINTR) ok = fail(reason, errno);
-  if (ok && ::rename(native(temp).constData(), native(target).constData()) != 0) ok = fail(reason, errno);
-  if (!ok) ::unlink(native(temp).constData());
+  fd_ = createBeside(target_, temp_, err);
+  if (fd_ < 0) {
+    temp_.clear();
+    return fail(err);
+  }
+  return true;
+}
+
+bool WholeFileWriter::write(const QByteArray& bytes) {
+  if (failed_ || fd_ < 0) return false;
+  QString why;
+  if (writeAllTo(fd_, bytes, &why)) return true;
+  reason_ = why;
+  failed_ = true;
+  return false;
+}
+
+bool WholeFileWriter::commit() {
+  if (failed_ || fd_ < 0) return false;
+  if (!direct_) {
+    if (keepMode_) ::fchmod(fd_, mode_);
+    if (::fsync(fd_) != 0 && errno != EINVAL) return fail(errno);
+  }
+  const int closed = ::close(fd_);
+  fd_ = -1;
+  if (closed != 0 && errno != EINTR) return fail(errno);
+  if (direct_) return true;
+  if (::rename(native(temp_).constData(), native(target_).constData()) != 0) return fail(errno);
+  temp_.clear();
+  return true;
+}
+
+bool writeFileWhole(const QString& path, const QByteArray& bytes, QString* reason) {
+  WholeFileWriter w(path);
+  const bool ok = w.open() && w.write(bytes) && w.commit();
+  if (!ok && reason) *reason = w.reason();
   return ok;
 }
 

@@ -17,6 +17,32 @@ namespace neka {
 // がありません" for ENOSPC, ...), never "Unknown error".
 QString systemReason(int err);
 
+// Writes a whole file piece by piece (see above): open(), write() as often
+// as needed, commit().  Nothing replaces the target before commit(); a
+// writer destroyed without commit() leaves the target as it was.
+class WholeFileWriter {
+ public:
+  explicit WholeFileWriter(const QString& path);
+  ~WholeFileWriter();
+  WholeFileWriter(const WholeFileWriter&) = delete;
+  WholeFileWriter& operator=(const WholeFileWriter&) = delete;
+
+  bool open();
+  bool write(const QByteArray& bytes);
+  bool commit();
+  // The system's reason of the first failure.
+  QString reason() const { return reason_; }
+
+ private:
+  bool fail(int err);
+  QString path_, target_, temp_, reason_;
+  int fd_ = -1;
+  bool direct_ = false;  // a device or FIFO: written into
+  bool failed_ = false;
+  unsigned mode_ = 0;
+  bool keepMode_ = false;
+};
+
 // Writes `bytes` as the whole of `path` (see above).  Returns false with the
 // reason in *reason when it could not; the target then holds what it held.
 bool writeFileWhole(const QString& path, const QByteArray& bytes, QString* reason = nullptr);

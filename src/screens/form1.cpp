@@ -28,10 +28,19 @@ class LineListModel : public QAbstractListModel {
     if (more.isEmpty()) return;
     beginInsertRows({}, int(lines_.size()), int(lines_.size() + more.size() - 1));
     lines_.reserve(lines_.size() + more.size());
-    for (QString line : more) {
-      line.replace(QChar(0), QLatin1Char(' '));
-      widest_ = std::max(widest_, halfWidths(line));
-      lines_ << line;
+    // Equal lines that share their text (the never-written records of a
+    // large grade file) share the shown text as well.
+    QString lastIn, lastOut;
+    bool first = true;
+    for (const QString& line : more) {
+      if (first || !line.isSharedWith(lastIn)) {
+        lastIn = line;
+        lastOut = line;
+        lastOut.replace(QChar(0), QLatin1Char(' '));
+        widest_ = std::max(widest_, halfWidths(lastOut));
+        first = false;
+      }
+      lines_ << lastOut;
     }
     endInsertRows();
   }

@@ -6,6 +6,7 @@
 
 #include "grades/gradefile.h"
 #include "grades/gradereports.h"
+#include "platform/memory.h"
 #include "screens/filechooserpanel.h"
 #include "screens/form1.h"
 #include "screens/form2.h"
@@ -32,10 +33,15 @@ Form9::Form9(Screens& screens) : Form(screens, QStringLiteral("Form9"), QStringL
 Form9::~Form9() = default;
 
 void Form9::closeEvent(QCloseEvent* event) {
+  releaseGrades(m());
+  Form::closeEvent(event);
+}
+
+void Form9::releaseGrades(Module1& mod) {
   // The grade table lives only while the grades screen is open: a large
   // grade file's table is not kept for the rest of the run.
-  m().grades = GradeTable{};
-  Form::closeEvent(event);
+  mod.grades = GradeTable{};
+  returnFreedMemory();
 }
 
 bool Form9::readChosenFile() {
@@ -70,7 +76,7 @@ void Form9::seisekigamenh_Click() {
   QString error;
   const bool written = gradereports::writeCsv(csv, mod.grades, &error);
   // The list holds its own lines: the table is not needed any more.
-  mod.grades = GradeTable{};
+  releaseGrades(mod);
   if (!written)
     services.dialogs->messageBox(
         QStringLiteral("成績一覧のCSVファイルを「%1」に書き込めませんでした（%2）。\n"
@@ -86,7 +92,7 @@ void Form9::seisekiinsatu_Click() {
   printer.setFontName(QStringLiteral("ＭＳ 明朝"));
   printer.setFontSize(12);
   const QStringList lines = gradereports::printLines(m().grades);
-  m().grades = GradeTable{};
+  releaseGrades(m());
   for (const QString& line : lines) printer.printLine(line);
   printer.endDoc();
 }

@@ -50,6 +50,8 @@ class Form9 : public Form {
   bool readChosenFile();
   // Leaves the screen: the menu beneath is active again.
   void unload();
+  // Lets the grade table go.
+  static void releaseGrades(Module1& mod);
 };
 
 }  // namespace neka
