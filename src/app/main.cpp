@@ -10,6 +10,8 @@
 #include <QTranslator>
 #include <QTime>
 
+#include <csignal>
+
 #include "platform/appfolders.h"
 #include "platform/clock.h"
 #include "platform/qtdialogs.h"
@@ -59,6 +61,9 @@ bool asksForTextOnly(int argc, char** argv) {
 }  // namespace
 
 int main(int argc, char** argv) {
+  // A file-size limit makes a write fail (and the program says so) instead
+  // of killing the program with the grade half written.
+  std::signal(SIGXFSZ, SIG_IGN);
   if (asksForTextOnly(argc, argv)) {
     QCoreApplication text(argc, argv);
     describeProgram();

@@ -85,7 +85,7 @@ GradeWriteResult writeGradeRecord(const QString& path, qint64 record, const Seis
   res.path = QFileInfo(path).absoluteFilePath();
   if (record < 1 || record > kLargestStudentNumber) {
     res.problem = GradeWriteProblem::WriteFailed;
-    res.detail = QStringLiteral("record number %1 out of range").arg(record);
+    res.detail = QStringLiteral("番号は1から%1までです").arg(kLargestStudentNumber);
     return res;
   }
   const QFileInfo info(path);
@@ -106,10 +106,10 @@ GradeWriteResult writeGradeRecord(const QString& path, qint64 record, const Seis
   try {
     file.write(record, rec.toBytes());
   } catch (const RecordError& e) {
-    // A full disk can stop the write part of the way through its record.
-    // The file is left as it is: shortening it again could cut off a record
-    // that another student wrote meanwhile, and readers skip a trailing
-    // part of a record anyway.
+    // A full disk or a file-size limit can stop the write part of the way
+    // through its record; the record file has put the record's previous
+    // bytes back.  The file is not shortened: that could cut off a record
+    // that another student wrote meanwhile.
     file.close();
     res.problem = GradeWriteProblem::WriteFailed;
     res.detail = e.message;
@@ -131,9 +131,15 @@ bool readGradeTable(const QString& path, GradeTable& table, QString* error) {
     return false;
   }
   try {
+    const qint64 n = file.recordCount();
+    for (QStringList* l : {&table.bango, &table.simei, &table.tokuten, &table.seikaisu, &table.mondaisu, &table.jikan})
+      l->reserve(n + 1);
     QByteArray bytes;
+    static const QByteArray zeros(SeisekiRecord::kRecordLength, '\0');
     for (qint64 r = 1; file.read(r, bytes); ++r) {
-      appendGrade(table, SeisekiRecord::fromBytes(bytes));
+      // A never-written record shares the one set of never-written texts.
+      if (bytes == zeros) appendGrade(table, SeisekiRecord::neverWritten());
+      else appendGrade(table, SeisekiRecord::fromBytes(bytes));
     }
   } catch (const RecordError& e) {
     table.clear();
@@ -175,6 +181,10 @@ QString gradeNotSavedMessage(const GradeWriteResult& result) {
       return QStringLiteral("成績ファイル「%1」は読み取り専用のため、成績は保存されませんでした。先生に知らせてください。")
           .arg(QDir::toNativeSeparators(result.path));
     case GradeWriteProblem::WriteFailed:
+      if (!result.detail.isEmpty())
+        return QStringLiteral("成績ファイル「%1」に書き込めなかったため、成績は保存されませんでした。\n"
+                              "理由：%2。先生に知らせてください。")
+            .arg(QDir::toNativeSeparators(result.path), result.detail);
       return QStringLiteral("成績ファイル「%1」に書き込めなかったため、成績は保存されませんでした。\n"
                             "ディスクがいっぱいか、書き込みが許可されていません。先生に知らせてください。")
           .arg(QDir::toNativeSeparators(result.path));

@@ -1,8 +1,8 @@
 #include "grades/gradereports.h"
 
-#include <QFile>
-
 #include "platform/cp932.h"
+#include "platform/csv.h"
+#include "platform/wholefile.h"
 
 namespace neka::gradereports {
 
@@ -18,10 +18,29 @@ QString shortName(const QString& name) {
 
 QStringList listLines(GradeTable& table) {
   QStringList out{listHeading()};
+  out.reserve(table.count() + 1);
+  // Records that share their texts (every never-written record shares one
+  // set) share their results too: a grade file of 99,999 mostly empty
+  // records is listed without building 99,999 lines.
+  QString lastName, lastSpaced;
+  int built = 0;  // the record whose line `out` holds last
   for (int i = 1; i <= table.count(); ++i) {
-    table.simei[i] += QLatin1Char(' ');
-    out << table.bango[i] + QStringLiteral("   ") + shortName(table.simei[i]) + table.tokuten[i] +
-               table.seikaisu[i] + table.mondaisu[i] + table.jikan[i];
+    if (i > 1 && table.simei[i].isSharedWith(lastName)) {
+      table.simei[i] = lastSpaced;
+    } else {
+      lastName = table.simei[i];
+      table.simei[i] += QLatin1Char(' ');
+      lastSpaced = table.simei[i];
+    }
+    if (built > 0 && table.simei[i].isSharedWith(table.simei[built]) && table.bango[i].isSharedWith(table.bango[built]) &&
+        table.tokuten[i].isSharedWith(table.tokuten[built]) && table.seikaisu[i].isSharedWith(table.seikaisu[built]) &&
+        table.mondaisu[i].isSharedWith(table.mondaisu[built]) && table.jikan[i].isSharedWith(table.jikan[built])) {
+      out << out.constLast();
+      continue;
+    }
+    out << table.bango[i] + QStringLiteral("   ") + shortName(table.simei[i]) + table.tokuten[i] + table.seikaisu[i] +
+               table.mondaisu[i] + table.jikan[i];
+    built = i;
   }
   return out;
 }
@@ -48,49 +67,84 @@ QString csvHeading() {
 QString csvValue(const QString& value) {
   QString v = value;
   v.replace(QChar(0), QLatin1Char(' '));
-  if (v.contains(QLatin1Char(',')) || v.contains(QLatin1Char('"')) || v.contains(QLatin1Char('\r')) ||
-      v.contains(QLatin1Char('\n'))) {
-    v.replace(QStringLiteral("\""), QStringLiteral("\"\""));
-    v = QLatin1Char('"') + v + QLatin1Char('"');
-  }
-  return v;
+  // Blanks at a value's ends are part of its fixed width and stay unquoted.
+  return csv::field(v, csv::EndBlanks::Keep);
 }
 
-QStringList csvLines(const GradeTable& table) {
-  QStringList out{csvHeading()};
+namespace {
+
+// Calls `line` with each CSV line (heading first), without line ends.  A
+// record sharing its texts with the one before gets the same line.
+template <typename F>
+void forEachCsvLine(const GradeTable& table, F line) {
+  line(csvHeading());
+  QString lastLine;
+  int built = 0;  // the record whose line lastLine is
   for (int i = 1; i <= table.count(); ++i) {
-    out << QStringList{csvValue(table.bango[i]),    csvValue(table.simei[i]),    csvValue(table.tokuten[i]),
-                       csvValue(table.seikaisu[i]), csvValue(table.mondaisu[i]), csvValue(table.jikan[i])}
-               .join(QLatin1Char(','));
+    const bool same = built > 0 && table.bango[i].isSharedWith(table.bango[built]) &&
+                      table.simei[i].isSharedWith(table.simei[built]) &&
+                      table.tokuten[i].isSharedWith(table.tokuten[built]) &&
+                      table.seikaisu[i].isSharedWith(table.seikaisu[built]) &&
+                      table.mondaisu[i].isSharedWith(table.mondaisu[built]) && table.jikan[i].isSharedWith(table.jikan[built]);
+    if (!same) {
+      lastLine = QStringList{csvValue(table.bango[i]),    csvValue(table.simei[i]),    csvValue(table.tokuten[i]),
+                             csvValue(table.seikaisu[i]), csvValue(table.mondaisu[i]), csvValue(table.jikan[i])}
+                     .join(QLatin1Char(','));
+      built = i;
+    }
+    line(lastLine);
   }
+}
+
+// The same as code page 932 bytes with CR LF, encoding a repeated line once.
+template <typename F>
+void forEachCsvLineBytes(const GradeTable& table, F bytes) {
+  QString last;
+  QByteArray lastBytes;
+  bool first = true;
+  forEachCsvLine(table, [&](const QString& line) {
+    if (first || !line.isSharedWith(last)) {
+      lastBytes = cp932::encode(line) + "\r\n";
+      last = line;
+      first = false;
+    }
+    bytes(lastBytes);
+  });
+}
+
+}  // namespace
+
+QStringList csvLines(const GradeTable& table) {
+  QStringList out;
+  out.reserve(table.count() + 1);
+  forEachCsvLine(table, [&](const QString& line) { out << line; });
   return out;
 }
 
 QByteArray csvBytes(const GradeTable& table) {
   QByteArray out;
-  for (const QString& line : csvLines(table)) out += cp932::encode(line) + "\r\n";
+  forEachCsvLineBytes(table, [&](const QByteArray& line) { out += line; });
   return out;
 }
 
 bool writeCsv(const QString& path, const GradeTable& table, QString* error) {
-  QFile f(path);
-  if (!f.open(QIODevice::WriteOnly | QIODevice::Truncate)) {
-    if (error) *error = f.errorString();
-    return false;
-  }
-  for (const QString& line : csvLines(table)) {
-    const QByteArray bytes = cp932::encode(line) + "\r\n";
-    if (f.write(bytes) != bytes.size()) {
-      if (error) *error = f.errorString();
-      return false;
+  // Written in pieces: the CSV of a large grade file is never held whole.
+  WholeFileWriter file(path);
+  bool ok = file.open();
+  QByteArray piece;
+  constexpr qsizetype kPiece = 64 * 1024;
+  piece.reserve(kPiece + 256);
+  forEachCsvLineBytes(table, [&](const QByteArray& line) {
+    if (!ok) return;
+    piece += line;
+    if (piece.size() >= kPiece) {
+      ok = file.write(piece);
+      piece.clear();
     }
-  }
-  if (!f.flush()) {
-    if (error) *error = f.errorString();
-    return false;
-  }
-  f.close();
-  return true;
+  });
+  ok = ok && file.write(piece) && file.commit();
+  if (!ok && error) *error = file.reason();
+  return ok;
 }
 
 }  // namespace neka::gradereports

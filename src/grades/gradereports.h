@@ -36,9 +36,9 @@ QString csvValue(const QString& value);
 QStringList csvLines(const GradeTable& table);  // heading included, no line ends
 QByteArray csvBytes(const GradeTable& table);
 
-// Creates or replaces the file and writes the CSV line by line; after a
-// failure the lines written so far stay.  Returns false with the system's
-// reason in *error.
+// Writes the CSV as the whole file: a file already there is replaced only
+// once the new one is complete, so a failure leaves it as it was.  Returns
+// false with the system's reason in *error.
 bool writeCsv(const QString& path, const GradeTable& table, QString* error = nullptr);
 
 }  // namespace neka::gradereports

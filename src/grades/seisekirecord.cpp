@@ -1,5 +1,7 @@
 #include "grades/seisekirecord.h"
 
+#include <cstring>
+
 #include "platform/cp932.h"
 
 namespace neka {
@@ -8,7 +10,19 @@ QByteArray SeisekiRecord::toBytes() const {
   return cp932::recordBytes<6>({&bango, &simei, &tokuten, &seikaisu, &mondaisu, &jikan}, kWidths);
 }
 
+const SeisekiRecord& SeisekiRecord::neverWritten() {
+  static const SeisekiRecord zero = [] {
+    SeisekiRecord r;
+    const QByteArray bytes(kRecordLength, '\0');
+    cp932::readRecord<6>(bytes, {&r.bango, &r.simei, &r.tokuten, &r.seikaisu, &r.mondaisu, &r.jikan}, kWidths);
+    return r;
+  }();
+  return zero;
+}
+
 SeisekiRecord SeisekiRecord::fromBytes(const QByteArray& bytes) {
+  static const char zeros[kRecordLength] = {};
+  if (bytes.size() == kRecordLength && memcmp(bytes.constData(), zeros, kRecordLength) == 0) return neverWritten();
   SeisekiRecord r;
   cp932::readRecord<6>(bytes, {&r.bango, &r.simei, &r.tokuten, &r.seikaisu, &r.mondaisu, &r.jikan}, kWidths);
   return r;

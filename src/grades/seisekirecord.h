@@ -27,8 +27,11 @@ struct SeisekiRecord {
   // width in characters, encoded, and cut to its width in bytes.
   QByteArray toBytes() const;
   // Reads 80 bytes: each field decoded and filled with spaces to its width.
-  // Never-written records (zero bytes) read back as fields of character 0.
+  // Never-written records (zero bytes) read back as fields of character 0;
+  // they all share the texts of neverWritten(), so a file of many of them
+  // costs no memory per record.
   static SeisekiRecord fromBytes(const QByteArray& bytes);
+  static const SeisekiRecord& neverWritten();
 };
 
 // Adds a record as the next entry of the grade table.

@@ -1,6 +1,54 @@
 #include "platform/recordfile.h"
 
+#include <cerrno>
+#include <cstring>
+#include <unistd.h>
+
+#include "platform/wholefile.h"
+
 namespace neka {
+namespace {
+
+// Bytes read ahead at a time.
+constexpr qint64 kBlockBytes = 512 * 1024;
+
+// Reads up to `size` bytes at `offset`; returns the count, or -1 with errno.
+qint64 readAt(int fd, char* data, qint64 size, qint64 offset) {
+  qint64 done = 0;
+  while (done < size) {
+    const ssize_t n = ::pread(fd, data + done, size_t(size - done), off_t(offset + done));
+    if (n < 0) {
+      if (errno == EINTR) continue;
+      return -1;
+    }
+    if (n == 0) break;
+    done += n;
+  }
+  return done;
+}
+
+// Writes `size` bytes at `offset`; returns the bytes written before an error
+// (errno set then), or size.
+qint64 writeAt(int fd, const char* data, qint64 size, qint64 offset) {
+  qint64 done = 0;
+  while (done < size) {
+    const ssize_t n = ::pwrite(fd, data + done, size_t(size - done), off_t(offset + done));
+    if (n < 0) {
+      if (errno == EINTR) continue;
+      return done;
+    }
+    if (n == 0) {
+      errno = ENOSPC;
+      return done;
+    }
+    done += n;
+  }
+  return done;
+}
+
+RecordError systemError(int err) { return RecordError{systemReason(err), err}; }
+
+}  // namespace
 
 bool RecordFile::open(const QString& path, int recordLength) {
   close();
@@ -15,6 +63,8 @@ bool RecordFile::open(const QString& path, int recordLength) {
 
 void RecordFile::close() {
   if (file_.isOpen()) file_.close();
+  block_ = QByteArray();
+  blockStart_ = 0;
 }
 
 qint64 RecordFile::recordCount() const { return length_ > 0 ? file_.size() / length_ : 0; }
@@ -28,19 +78,31 @@ bool RecordFile::read(qint64 r, QByteArray& out) {
     out.clear();
     throw RecordError{QStringLiteral("file is not open")};
   }
-  // Read straight into the caller's buffer (kept between calls).  Seeking
-  // past the end does not lengthen the file; the read then comes back short,
-  // and a short read is the end of the whole records.
+  const qint64 offset = (r - 1) * length_;
+  if (offset < blockStart_ || offset + length_ > blockStart_ + block_.size()) {
+    // Read a block of whole records starting at this one.  Reading past the
+    // end does not lengthen the file; a short read is the end of the whole
+    // records.
+    const qint64 want = std::max<qint64>(length_, kBlockBytes / length_ * length_);
+    block_.resize(want);
+    const qint64 got = readAt(file_.handle(), block_.data(), want, offset);
+    if (got < 0) {
+      const int err = errno;
+      block_.clear();
+      out.clear();
+      throw systemError(err);
+    }
+    block_.resize(got);
+    blockStart_ = offset;
+    if (got < length_) {
+      out.clear();
+      eof_ = true;
+      return false;
+    }
+  }
+  // Into the caller's buffer, kept between calls: no allocation per record.
   out.resize(length_);
-  if (!file_.seek((r - 1) * length_)) {
-    out.clear();
-    throw RecordError{file_.errorString()};
-  }
-  if (file_.read(out.data(), length_) != length_) {
-    out.clear();
-    eof_ = true;
-    return false;
-  }
+  memcpy(out.data(), block_.constData() + (offset - blockStart_), size_t(length_));
   return true;
 }
 
@@ -48,10 +110,24 @@ void RecordFile::write(qint64 r, const QByteArray& rec) {
   if (r < 1) throw RecordError{QStringLiteral("bad record number %1").arg(r)};
   if (rec.size() != length_) throw RecordError{QStringLiteral("record of %1 bytes, expected %2").arg(rec.size()).arg(length_)};
   if (!file_.isOpen() || !file_.isWritable()) throw RecordError{QStringLiteral("file is not open for writing")};
-  // Seeking past the end and writing leaves a hole that reads as zero bytes;
-  // nothing but the record's own bytes is written.
-  if (!file_.seek((r - 1) * length_)) throw RecordError{file_.errorString()};
-  if (file_.write(rec) != rec.size()) throw RecordError{file_.errorString()};
+  block_.clear();
+  blockStart_ = 0;
+  const int fd = file_.handle();
+  const qint64 offset = (r - 1) * length_;
+  // The record as it stands: zero bytes where the file has none, which is
+  // how a record that was never written reads.
+  QByteArray previous(length_, '\0');
+  const qint64 had = readAt(fd, previous.data(), length_, offset);
+  if (had < 0) throw systemError(errno);
+  // Writing past the end leaves a hole that reads as zero bytes; nothing but
+  // the record's own bytes is written.
+  const qint64 written = writeAt(fd, rec.constData(), length_, offset);
+  if (written == length_) return;
+  const int err = errno;
+  // Put back what was there.  The blocks are already allocated, so this
+  // needs no new space.
+  if (written > 0) writeAt(fd, previous.constData(), written, offset);
+  throw systemError(err);
 }
 
 }  // namespace neka

@@ -9,7 +9,11 @@
 //    records skipped over by a write past the end read back as zero bytes;
 //  - record numbers below 1 are errors.
 // Question and grade files live on shared classroom folders: a write never
-// touches a byte outside its own record.
+// touches a byte outside its own record, and a write that fails part of the
+// way (a full disk, a file-size limit) puts the record's previous bytes back
+// -- zero bytes for a record that was not there -- so no torn record stays.
+// Reads go through a block of many records: listing a file of 100,000
+// records takes a few dozen system calls, not 200,000.
 
 #include <QFile>
 #include <QString>
@@ -34,7 +38,8 @@ class RecordFile {
   // Throws RecordError for r < 1 or a file that cannot be read.
   bool read(qint64 r, QByteArray& out);
   // Writes record r (rec must be recordLength bytes).  Throws RecordError on
-  // r < 1, a wrong size, or a failed write.
+  // r < 1, a wrong size, or a failed write; after a failed write the record
+  // holds its previous bytes again.
   void write(qint64 r, const QByteArray& rec);
 
   bool eof() const { return eof_; }
@@ -47,10 +52,13 @@ class RecordFile {
   QFile file_;
   int length_ = 0;
   bool eof_ = false;
+  QByteArray block_;       // records read ahead
+  qint64 blockStart_ = 0;  // file offset of block_
 };
 
 struct RecordError {
-  QString message;
+  QString message;  // the system's reason, in Japanese, when there is one
+  int code = 0;     // errno of a failed system call, else 0
 };
 
 }  // namespace neka

@@ -1,15 +1,13 @@
 #include "questionbank/questioncsv.h"
 
-#include <QBuffer>
 #include <QDir>
-#include <QFile>
 #include <QFileInfo>
 #include <QHash>
 #include <QMap>
-#include <QSaveFile>
 #include <QStringDecoder>
 
 #include "platform/cp932.h"
+#include "platform/csv.h"
 
 namespace neka::questioncsv {
 namespace {
@@ -17,21 +15,11 @@ namespace {
 constexpr int kLen = MondaiRecord::kRecordLength;
 constexpr QChar kReplacement(0xFFFD);
 
+// Column indexes into columns() / japaneseColumns().
+enum Column { kRecord = 0, kBango, kBun, kKaitou, kBetukaitou, kKaisetu, kZukei, kColumnCount };
+
 QStringList recordFields(const MondaiRecord& r) {
   return {r.mondaibango, r.mondaibun, r.kaitou, r.betukaitou, r.kaisetu, r.zukeifile};
-}
-
-bool isLineBreak(QChar c) { return c == QLatin1Char('\r') || c == QLatin1Char('\n'); }
-
-// Line of position `pos` inside a field that starts on `firstLine`.
-int lineWithin(const QString& field, qsizetype pos, int firstLine) {
-  int line = firstLine;
-  for (qsizetype i = 0; i < pos && i < field.size(); ++i) {
-    if (field[i] == QLatin1Char('\n') ||
-        (field[i] == QLatin1Char('\r') && (i + 1 >= field.size() || field[i + 1] != QLatin1Char('\n'))))
-      ++line;
-  }
-  return line;
 }
 
 // Position of the first character code page 932 cannot hold, or -1.
@@ -52,7 +40,7 @@ QString describeChar(const QString& text, qsizetype i) {
                             : char32_t(text[i].unicode());
   const QString hex = QStringLiteral("U+%1").arg(qulonglong(code), 4, 16, QLatin1Char('0')).toUpper();
   if (code < 0x20 || (code >= 0xD800 && code <= 0xDFFF)) return hex;
-  return QStringLiteral("\"%1\" (%2)").arg(QString::fromUcs4(&code, 1), hex);
+  return QStringLiteral("「%1」（%2）").arg(QString::fromUcs4(&code, 1), hex);
 }
 
 // "1-3, 7, 9-10"
@@ -67,7 +55,26 @@ QString ranges(const QList<qint64>& numbers) {
   return parts.join(QStringLiteral(", "));
 }
 
-bool writeAll(QIODevice& out, const QByteArray& bytes) { return out.write(bytes) == bytes.size(); }
+// The column a header name stands for, or -1.
+int columnOf(const QString& name) {
+  const QString n = name.trimmed();
+  for (int c = 0; c < kColumnCount; ++c)
+    if (n.compare(columns()[c], Qt::CaseInsensitive) == 0 || n == japaneseColumns()[c]) return c;
+  return -1;
+}
+
+QString knownNames() {
+  QStringList names;
+  for (int c = 0; c < kColumnCount; ++c) names << QStringLiteral("%1（%2）").arg(japaneseColumns()[c], columns()[c]);
+  return names.join(QStringLiteral("、"));
+}
+
+bool isAsciiDigits(const QString& s) {
+  if (s.isEmpty()) return false;
+  for (QChar ch : s)
+    if (ch < QLatin1Char('0') || ch > QLatin1Char('9')) return false;
+  return true;
+}
 
 }  // namespace
 
@@ -78,94 +85,42 @@ const QStringList& columns() {
   return c;
 }
 
+const QStringList& japaneseColumns() {
+  static const QStringList c{QStringLiteral("レコード番号"), QStringLiteral("問題番号"), QStringLiteral("問題文"),
+                             QStringLiteral("解答"),         QStringLiteral("別解答"),   QStringLiteral("解説"),
+                             QStringLiteral("図形ファイル名")};
+  return c;
+}
+
+QString columnLetter(int column) {
+  QString s;
+  for (int c = column; c > 0; c = (c - 1) / 26) s.prepend(QChar(u'A' + (c - 1) % 26));
+  return s;
+}
+
 QString InputError::toString() const {
-  QString where = QStringLiteral("line %1").arg(line);
+  QString where = QStringLiteral("%1 行目").arg(row);
   if (column > 0) {
-    where += QStringLiteral(", column %1").arg(column);
-    if (column <= columns().size()) where += QStringLiteral(" (%1)").arg(columns()[column - 1]);
+    where += QStringLiteral("、%1 列").arg(columnLetter(column));
+    if (!columnName.isEmpty()) where += QStringLiteral("（%1）").arg(columnName);
   }
   return where + QStringLiteral(": ") + message;
 }
 
-std::optional<InputError> parseCsv(const QString& text, QList<CsvRow>& rows) {
-  rows.clear();
-  const qsizetype n = text.size();
-  qsizetype i = 0;
-  int line = 1;
-  // Consumes one line break at i (CR LF, LF or CR).
-  auto takeLineBreak = [&] {
-    if (text[i] == QLatin1Char('\r') && i + 1 < n && text[i + 1] == QLatin1Char('\n')) ++i;
-    ++i;
-    ++line;
-  };
-  auto skipEmptyLines = [&] {
-    while (i < n && isLineBreak(text[i])) takeLineBreak();
-  };
-
-  skipEmptyLines();
-  if (i >= n) return std::nullopt;
-  CsvRow row;
-  for (;;) {
-    const int column = int(row.fields.size()) + 1;
-    const int fieldLine = line;
-    QString field;
-    if (i < n && text[i] == QLatin1Char('"')) {
-      ++i;
-      for (;;) {
-        if (i >= n) return InputError{fieldLine, column, QStringLiteral("the quoted field is never closed")};
-        const QChar c = text[i];
-        if (c == QLatin1Char('"')) {
-          if (i + 1 < n && text[i + 1] == QLatin1Char('"')) {
-            field += c;
-            i += 2;
-            continue;
-          }
-          ++i;
-          break;
-        }
-        if (c == QLatin1Char('\n') || (c == QLatin1Char('\r') && (i + 1 >= n || text[i + 1] != QLatin1Char('\n'))))
-          ++line;
-        field += c;
-        ++i;
-      }
-      if (i < n && text[i] != QLatin1Char(',') && !isLineBreak(text[i]))
-        return InputError{line, column, QStringLiteral("unexpected text after the closing quote of a field")};
-    } else {
-      const qsizetype start = i;
-      while (i < n && text[i] != QLatin1Char(',') && !isLineBreak(text[i])) {
-        if (text[i] == QLatin1Char('"'))
-          return InputError{line, column, QStringLiteral("a quote inside a field must be in a quoted field, doubled")};
-        ++i;
-      }
-      field = text.mid(start, i - start);
-    }
-    row.fields << field;
-    row.lines << fieldLine;
-    if (i >= n) {
-      rows << row;
-      break;
-    }
-    if (text[i] == QLatin1Char(',')) {
-      ++i;
-      continue;  // a comma at the very end still opens an (empty) field
-    }
-    takeLineBreak();
-    rows << row;
-    row = {};
-    skipEmptyLines();
-    if (i >= n) break;
+QString decodeCsv(const QByteArray& bytes, Encoding& encoding) {
+  if (bytes.startsWith("\xEF\xBB\xBF")) {
+    encoding = Encoding::Utf8WithBom;
+    QStringDecoder d(QStringDecoder::Utf8, QStringDecoder::Flag::Stateless);
+    return d(bytes.mid(3));
   }
-  return std::nullopt;
-}
-
-QString csvField(const QString& text) {
-  const bool quote = text.contains(QLatin1Char(',')) || text.contains(QLatin1Char('"')) ||
-                     text.contains(QLatin1Char('\r')) || text.contains(QLatin1Char('\n')) ||
-                     text.startsWith(QLatin1Char(' ')) || text.endsWith(QLatin1Char(' '));
-  if (!quote) return text;
-  QString q = text;
-  q.replace(QLatin1Char('"'), QStringLiteral("\"\""));
-  return QLatin1Char('"') + q + QLatin1Char('"');
+  QStringDecoder d(QStringDecoder::Utf8, QStringDecoder::Flag::Stateless);
+  QString text = d(bytes);
+  if (!d.hasError()) {
+    encoding = Encoding::Utf8;
+    return text;
+  }
+  encoding = Encoding::Cp932;
+  return cp932::decode(bytes);
 }
 
 QString trimFill(const QString& field) {
@@ -182,136 +137,173 @@ bool isGapRecord(const char* data, qsizetype size) {
 
 int undecodableCount(const QString& text) { return int(text.count(kReplacement)); }
 
-bool exportCsv(QIODevice& in, QIODevice& out, ExportSummary& summary, QString& error) {
-  summary = {};
-  QByteArray block;
-  block.reserve(64 * 1024);
-  block += columns().join(QLatin1Char(',')).toUtf8() + "\r\n";
-  for (;;) {
-    const QByteArray rec = in.read(kLen);
-    if (rec.size() < kLen) {
-      summary.trailingBytes = rec.size();
-      break;
-    }
-    const qint64 r = ++summary.records;
+QByteArray exportBytes(const QByteArray& fileBytes, ExportSummary* summary) {
+  ExportSummary s;
+  QByteArray out = columns().join(QLatin1Char(',')).toUtf8() + "\r\n";
+  s.records = fileBytes.size() / kLen;
+  s.trailingBytes = fileBytes.size() % kLen;
+  for (qint64 r = 1; r <= s.records; ++r) {
+    const QByteArray rec = fileBytes.mid((r - 1) * kLen, kLen);
     if (isGapRecord(rec.constData(), rec.size())) continue;
     const QStringList fields = recordFields(MondaiRecord::fromBytes(rec));
-    QString line = QString::number(r);
+    QStringList values{QString::number(r)};
     for (int f = 0; f < fields.size(); ++f) {
       if (const int bad = undecodableCount(fields[f]))
-        summary.warnings << QStringLiteral("record %1, %2: %3 undecodable byte sequence(s), written as U+FFFD")
-                                .arg(r)
-                                .arg(columns()[f + 1])
-                                .arg(bad);
+        s.warnings << QStringLiteral("レコード %1 の%2: 読めないバイトが %3 か所あり、U+FFFD として書きました")
+                          .arg(r)
+                          .arg(japaneseColumns()[f + 1])
+                          .arg(bad);
       QString value = trimFill(fields[f]);
       // A blank figure stays blank on import only when it is not empty.
       if (f == 5 && value.isEmpty()) value = QStringLiteral(" ");
-      line += QLatin1Char(',') + csvField(value);
+      values << value;
     }
-    block += line.toUtf8() + "\r\n";
-    ++summary.exported;
-    if (block.size() >= 60 * 1024) {
-      if (!writeAll(out, block)) {
-        error = out.errorString();
-        return false;
-      }
-      block.clear();
-    }
+    out += csv::line(values).toUtf8() + "\r\n";
+    ++s.exported;
   }
-  if (summary.trailingBytes > 0)
-    summary.warnings << QStringLiteral("%1 bytes after record %2 are not a whole record and were left out")
-                            .arg(summary.trailingBytes)
-                            .arg(summary.records);
-  if (!writeAll(out, block)) {
-    error = out.errorString();
-    return false;
-  }
-  return true;
-}
-
-QByteArray exportBytes(const QByteArray& fileBytes, ExportSummary* summary) {
-  QByteArray copy = fileBytes;
-  QBuffer in(&copy);
-  in.open(QIODevice::ReadOnly);
-  QByteArray csv;
-  QBuffer out(&csv);
-  out.open(QIODevice::WriteOnly);
-  ExportSummary s;
-  QString error;
-  exportCsv(in, out, s, error);
+  if (s.trailingBytes > 0)
+    s.warnings << QStringLiteral("レコード %1 のあとの %2 バイトは1レコードに満たないため、書きませんでした")
+                      .arg(s.records)
+                      .arg(s.trailingBytes);
   if (summary) *summary = s;
-  return csv;
+  return out;
 }
 
-std::optional<InputError> importBytes(const QByteArray& csv, QByteArray& fileBytes) {
+std::optional<InputError> importBytes(const QByteArray& csvBytes, QByteArray& fileBytes) {
   fileBytes.clear();
-  QByteArray data = csv;
-  if (data.startsWith("\xEF\xBB\xBF")) data.remove(0, 3);
-  QStringDecoder decoder(QStringDecoder::Utf8, QStringDecoder::Flag::Stateless);
-  const QString text = decoder(data);
-  const bool badUtf8 = decoder.hasError();
+  Encoding encoding = Encoding::Utf8;
+  const QString text = decodeCsv(csvBytes, encoding);
+  const QString encodingName =
+      encoding == Encoding::Cp932 ? QStringLiteral("シフトJIS（コードページ932）") : QStringLiteral("UTF-8");
 
-  QList<CsvRow> rows;
-  if (auto e = parseCsv(text, rows)) return e;
-  const QStringList& cols = columns();
-  const QString expected = cols.join(QLatin1Char(','));
-  if (rows.isEmpty()) return InputError{1, 0, QStringLiteral("no header line; expected \"%1\"").arg(expected)};
-  const CsvRow& header = rows.first();
-  for (int c = 0; c < cols.size() || c < header.fields.size(); ++c) {
-    if (c >= header.fields.size())
-      return InputError{header.lines.last(), c + 1,
-                        QStringLiteral("the header ends early; expected \"%1\"").arg(expected)};
-    if (c >= cols.size() || header.fields[c] != cols[c])
-      return InputError{header.lines[c], c + 1,
-                        QStringLiteral("unexpected column name \"%1\"; expected \"%2\"").arg(header.fields[c], expected)};
+  QList<csv::Row> rows;
+  csv::ParseError pe;
+  if (!csv::parse(text, rows, pe)) {
+    InputError e{pe.row, pe.column, {}, {}};
+    switch (pe.kind) {
+      case csv::ParseError::Unclosed:
+        e.message = QStringLiteral("引用符（\"）で始まった値が、ファイルの終わりまで閉じられていません");
+        break;
+      case csv::ParseError::TextAfterQuote:
+        e.message = QStringLiteral("値を閉じる引用符（\"）のあとに文字があります");
+        break;
+      case csv::ParseError::BareQuote:
+        e.message = QStringLiteral("引用符（\"）を含む値は、値全体を引用符で囲み、中の引用符を2つ重ねてください");
+        break;
+    }
+    return e;
   }
+  if (rows.isEmpty())
+    return InputError{1, 0, {}, QStringLiteral("見出しの行がありません。1 行目に列の名前を置いてください（%1）").arg(knownNames())};
+
+  // The header: which column of the sheet holds which field.
+  const csv::Row& header = rows.first();
+  QList<int> fieldOfColumn;   // per sheet column: Column, or -1 for an empty trailing name
+  QHash<int, int> columnOfField;  // Column -> sheet column (from 1)
+  for (int c = 0; c < header.fields.size(); ++c) {
+    const QString& name = header.fields[c];
+    if (name.trimmed().isEmpty()) {
+      fieldOfColumn << -1;
+      continue;
+    }
+    const int f = columnOf(name);
+    if (f < 0)
+      return InputError{header.row, c + 1, name,
+                        QStringLiteral("列の名前「%1」は使えません。使える名前は %2 です").arg(name.trimmed(), knownNames())};
+    if (columnOfField.contains(f))
+      return InputError{header.row, c + 1, name,
+                        QStringLiteral("列「%1」が %2 列にもあります").arg(japaneseColumns()[f], columnLetter(columnOfField[f]))};
+    columnOfField.insert(f, c + 1);
+    fieldOfColumn << f;
+  }
+  for (int f : {int(kBun), int(kKaitou)})
+    if (!columnOfField.contains(f))
+      return InputError{header.row, 0, {},
+                        QStringLiteral("列「%1」（%2）がありません。見出しの行に入れてください")
+                            .arg(japaneseColumns()[f], columns()[f])};
+  const bool numbered = columnOfField.contains(kRecord);
+  auto nameOf = [&](int column) {
+    return column - 1 < header.fields.size() ? header.fields[column - 1].trimmed() : QString();
+  };
 
   QMap<int, QByteArray> records;
-  QHash<int, int> lineOfRecord;
+  QHash<int, int> rowOfRecord;
+  int nextRecord = 0;
   for (qsizetype ri = 1; ri < rows.size(); ++ri) {
-    const CsvRow& row = rows[ri];
-    const int rowLine = row.lines.first();
-    if (row.fields.size() != cols.size()) {
-      const int column = int(std::min(row.fields.size(), cols.size())) + 1;
-      const int line = row.fields.size() > cols.size() ? row.lines[cols.size()] : row.lines.last();
-      return InputError{line, column,
-                        QStringLiteral("the line has %1 fields; expected %2").arg(row.fields.size()).arg(cols.size())};
+    const csv::Row& row = rows[ri];
+    if (row.fields.size() < header.fields.size())
+      return InputError{row.row, int(row.fields.size()) + 1, nameOf(int(row.fields.size()) + 1),
+                        QStringLiteral("この行には値が %1 個しかありません。見出しの列は %2 個です")
+                            .arg(row.fields.size())
+                            .arg(header.fields.size())};
+    for (qsizetype c = 0; c < row.fields.size(); ++c) {
+      const bool unnamed = c >= fieldOfColumn.size() || fieldOfColumn[c] < 0;
+      if (unnamed && !row.fields[c].isEmpty())
+        return InputError{row.row, int(c) + 1, {},
+                          QStringLiteral("見出しに名前のない列に値「%1」があります").arg(row.fields[c].left(20))};
     }
+
     // Record number.
-    const QString num = row.fields[0].trimmed();
-    bool ok = !num.isEmpty();
-    for (QChar ch : num) ok = ok && ch >= QLatin1Char('0') && ch <= QLatin1Char('9');
-    const int record = ok && num.size() <= 6 ? num.toInt() : 0;
-    if (record < 1 || record > kMaxRecord)
-      return InputError{rowLine, 1,
-                        QStringLiteral("\"%1\" is not a record number from 1 to %2").arg(row.fields[0]).arg(kMaxRecord)};
-    if (lineOfRecord.contains(record))
-      return InputError{rowLine, 1,
-                        QStringLiteral("record %1 was already given on line %2").arg(record).arg(lineOfRecord[record])};
-    lineOfRecord.insert(record, rowLine);
+    int record = 0;
+    if (numbered) {
+      const int column = columnOfField[kRecord];
+      const QString value = row.fields[column - 1];
+      const QString num = value.trimmed();
+      const qint64 n = isAsciiDigits(num) && num.size() <= 9 ? num.toLongLong() : -1;
+      if (n > kMaxRecords)
+        return InputError{row.row, column, nameOf(column),
+                          QStringLiteral("レコード番号 %1 は大きすぎます。問題は %2 問まで（レコード番号 1〜%2）です。"
+                                         "NEKA はそれより多い問題のファイルを開けません")
+                              .arg(num)
+                              .arg(kMaxRecords)};
+      if (n < 1)
+        return InputError{row.row, column, nameOf(column),
+                          QStringLiteral("「%1」はレコード番号（1〜%2 の数）ではありません").arg(value).arg(kMaxRecords)};
+      record = int(n);
+      if (rowOfRecord.contains(record))
+        return InputError{row.row, column, nameOf(column),
+                          QStringLiteral("レコード番号 %1 は %2 行目にもあります").arg(record).arg(rowOfRecord[record])};
+    } else {
+      record = ++nextRecord;
+      if (record > kMaxRecords)
+        return InputError{row.row, 0, {},
+                          QStringLiteral("問題は %1 問までです。この行が %2 問目です。"
+                                         "NEKA はそれより多い問題のファイルを開けません")
+                              .arg(kMaxRecords)
+                              .arg(record)};
+    }
+    rowOfRecord.insert(record, row.row);
 
     // Text fields.
     MondaiRecord r;
     QString* targets[] = {&r.mondaibango, &r.mondaibun, &r.kaitou, &r.betukaitou, &r.kaisetu, &r.zukeifile};
-    for (int f = 0; f < 6; ++f) {
-      const QString& value = row.fields[f + 1];
-      const int column = f + 2;
+    for (int f = kBango; f <= kZukei; ++f) {
+      if (!columnOfField.contains(f)) continue;
+      const int column = columnOfField[f];
+      const QString& value = row.fields[column - 1];
+      const QString name = QStringLiteral("%1").arg(japaneseColumns()[f]);
       const qsizetype bad = firstUnencodable(value);
       if (bad >= 0) {
-        const int line = lineWithin(value, bad, row.lines[f + 1]);
-        if (badUtf8 && value[bad] == kReplacement)
-          return InputError{line, column, QStringLiteral("bytes that are not UTF-8")};
-        return InputError{line, column,
-                          QStringLiteral("character %1 cannot be written in code page 932").arg(describeChar(value, bad))};
+        if (value[bad] == kReplacement)
+          return InputError{row.row, column, nameOf(column),
+                            QStringLiteral("%1 として読めないバイトがあります（%2 文字目）").arg(encodingName).arg(bad + 1)};
+        return InputError{row.row, column, nameOf(column),
+                          QStringLiteral("%1 文字目の %2 はシフトJIS（コードページ932）で書けない文字です")
+                              .arg(bad + 1)
+                              .arg(describeChar(value, bad))};
       }
       const qsizetype bytes = cp932::encode(value).size();
-      const int width = MondaiRecord::kWidths[f];
+      const int width = MondaiRecord::kWidths[f - 1];
       if (bytes > width)
-        return InputError{row.lines[f + 1], column,
-                          QStringLiteral("the text takes %1 bytes in code page 932; the field holds %2")
-                              .arg(bytes)
-                              .arg(width)};
-      *targets[f] = value;
+        return InputError{row.row, column, nameOf(column),
+                          QStringLiteral("%1 に入るのは %2 バイト（全角 %3 文字、半角 %2 文字）までです。"
+                                         "この値は %4 文字で %5 バイトあります")
+                              .arg(name)
+                              .arg(width)
+                              .arg(width / 2)
+                              .arg(value.size())
+                              .arg(bytes)};
+      *targets[f - 1] = value;
     }
     if (r.zukeifile.isEmpty()) r.zukeifile = QStringLiteral("clrt.jpg");
     records.insert(record, r.toBytes());
@@ -325,35 +317,14 @@ std::optional<InputError> importBytes(const QByteArray& csv, QByteArray& fileByt
   return std::nullopt;
 }
 
-bool writeWhole(const QString& path, const QByteArray& fileBytes, QString& error) {
-  QSaveFile f(path);
-  if (!f.open(QIODevice::WriteOnly)) {
-    error = f.errorString();
-    return false;
-  }
-  if (f.write(fileBytes) != fileBytes.size()) {
-    error = f.errorString();
-    f.cancelWriting();
-    return false;
-  }
-  if (!f.commit()) {
-    error = f.errorString();
-    return false;
-  }
-  return true;
-}
-
-CheckReport checkQuestions(QIODevice& in, const QString& figureFolder) {
+CheckReport checkQuestions(const QByteArray& fileBytes, const QString& figureFolder) {
   CheckReport report;
   QMap<QString, QList<qint64>> figures;  // name -> records naming it
   QList<qint64> gaps;
-  for (;;) {
-    const QByteArray rec = in.read(kLen);
-    if (rec.size() < kLen) {
-      report.trailingBytes = rec.size();
-      break;
-    }
-    const qint64 r = ++report.records;
+  report.records = fileBytes.size() / kLen;
+  report.trailingBytes = fileBytes.size() % kLen;
+  for (qint64 r = 1; r <= report.records; ++r) {
+    const QByteArray rec = fileBytes.mid((r - 1) * kLen, kLen);
     if (isGapRecord(rec.constData(), rec.size())) {
       gaps << r;
       continue;
@@ -361,24 +332,25 @@ CheckReport checkQuestions(QIODevice& in, const QString& figureFolder) {
     const QStringList fields = recordFields(MondaiRecord::fromBytes(rec));
     for (int f = 0; f < fields.size(); ++f)
       if (const int bad = undecodableCount(fields[f]))
-        report.problems << QStringLiteral("record %1, %2: %3 undecodable byte sequence(s)")
+        report.problems << QStringLiteral("レコード %1 の%2: 読めないバイトが %3 か所あります")
                                .arg(r)
-                               .arg(columns()[f + 1])
+                               .arg(japaneseColumns()[f + 1])
                                .arg(bad);
     const QString figure = trimFill(fields[5]);
     if (!figure.trimmed().isEmpty()) figures[figure] << r;
   }
 
-  if (report.records == 0 && report.trailingBytes == 0) report.problems << QStringLiteral("the file holds no records");
+  if (report.records == 0 && report.trailingBytes == 0) report.problems << QStringLiteral("問題が1つもありません");
   if (report.trailingBytes > 0)
-    report.problems << QStringLiteral("%1 bytes after record %2 are not a whole record")
-                           .arg(report.trailingBytes)
-                           .arg(report.records);
-  if (report.records > kStudyRecords)
-    report.problems << QStringLiteral("records %1-%2 are past the %3 the study screen can hold")
-                           .arg(kStudyRecords + 1)
+    report.problems << QStringLiteral("レコード %1 のあとの %2 バイトは1レコード（%3 バイト）に満たない切れ端です")
                            .arg(report.records)
-                           .arg(kStudyRecords);
+                           .arg(report.trailingBytes)
+                           .arg(kLen);
+  if (report.records > kMaxRecords)
+    report.problems << QStringLiteral("レコード %1-%2 は、学習画面で開ける %3 問を超えています")
+                           .arg(kMaxRecords + 1)
+                           .arg(report.records)
+                           .arg(kMaxRecords);
   const QDir dir(figureFolder);
   QStringList present;  // listed once, for the letter-case hint
   bool listed = false;
@@ -387,7 +359,8 @@ CheckReport checkQuestions(QIODevice& in, const QString& figureFolder) {
     // A NUL can be in no file name; asking the file system about one is an error of its own.
     const bool possible = !name.contains(QChar(0));
     if (possible && QFileInfo(dir.filePath(name)).isFile()) continue;
-    QString message = QStringLiteral("figure file \"%1\" is missing beside the file (record %2)").arg(name, ranges(it.value()));
+    QString message = QStringLiteral("図形ファイル「%1」が問題ファイルと同じフォルダーにありません（レコード %2）")
+                          .arg(name, ranges(it.value()));
     if (possible) {
       if (!listed) {
         present = dir.entryList(QDir::Files | QDir::Hidden | QDir::System);
@@ -395,226 +368,15 @@ CheckReport checkQuestions(QIODevice& in, const QString& figureFolder) {
       }
       for (const QString& other : std::as_const(present))
         if (other.compare(name, Qt::CaseInsensitive) == 0) {
-          message += QStringLiteral("; \"%1\" differs only in letter case").arg(other);
+          message += QStringLiteral("。大文字と小文字だけが違う「%1」があります").arg(other);
           break;
         }
     }
     report.problems << message;
   }
   if (!gaps.isEmpty())
-    report.notes << QStringLiteral("record %1 never written (zero bytes; read as empty fields)").arg(ranges(gaps));
+    report.notes << QStringLiteral("レコード %1 は一度も書かれていません（0 のバイトだけで、空の問題として読まれます）").arg(ranges(gaps));
   return report;
-}
-
-// ---------------------------------------------------------------------------
-// Command line
-
-namespace {
-
-const char kUsage[] =
-    "Usage: neka-tool export FILE.nek [-o OUT.csv]\n"
-    "       neka-tool import IN.csv OUT.nek\n"
-    "       neka-tool check FILE.nek...\n"
-    "       neka-tool --help\n";
-
-const char kHelp[] =
-    "Works with NEKA question files (.nek) from the command line.\n"
-    "\n"
-    "Commands:\n"
-    "  export FILE.nek [-o OUT.csv]\n"
-    "      Write the records as UTF-8 CSV to standard output, or to OUT.csv.\n"
-    "  import IN.csv OUT.nek\n"
-    "      Write a question file from such a CSV (IN.csv may be - for standard\n"
-    "      input).  OUT.nek is replaced whole, and only when all of IN.csv was\n"
-    "      accepted.\n"
-    "  check FILE.nek...\n"
-    "      Report the record count and any problems: a trailing piece that is\n"
-    "      not a whole record, undecodable bytes, records past the 199 the study\n"
-    "      screen can hold, figure files missing beside the question file.\n"
-    "\n"
-    "CSV layout (RFC 4180; one header line, then one line per record):\n"
-    "  record,mondaibango,mondaibun,kaitou,betukaitou,kaisetu,zukeifile\n"
-    "  record is the record number (1 to 32767).  Fields are written without\n"
-    "  their trailing spaces; line breaks inside a field stay inside quotes.\n"
-    "  On import each field must fit its width in code page 932 bytes\n"
-    "  (mondaibango 10, mondaibun 800, kaitou 50, betukaitou 50, kaisetu 300,\n"
-    "  zukeifile 40).  An empty zukeifile becomes \"clrt.jpg\"; a single space\n"
-    "  keeps it blank (export writes blank figure fields that way).  Records\n"
-    "  never written (all zero bytes) are not exported, and records not named\n"
-    "  in the CSV are written as zero bytes.\n"
-    "\n"
-    "Exit status: 0 ok, 1 a problem was found or the input was refused,\n"
-    "2 wrong usage.\n";
-
-struct Out {
-  QIODevice& out;
-  QIODevice& err;
-  void print(const QString& s) { out.write(s.toUtf8()); }
-  void message(const QString& s) { err.write((QStringLiteral("neka-tool: ") + s + QLatin1Char('\n')).toUtf8()); }
-  int usage(const QString& why) {
-    message(why);
-    err.write(kUsage);
-    err.write("Try 'neka-tool --help' for more information.\n");
-    return 2;
-  }
-};
-
-// Splits arguments into positionals and the value of -o/--output.
-bool splitArgs(const QStringList& args, bool allowOutput, QStringList& positional, QString& output, QString& why) {
-  bool onlyPositional = false;
-  for (qsizetype i = 0; i < args.size(); ++i) {
-    const QString& a = args[i];
-    if (onlyPositional || a == QLatin1String("-") || !a.startsWith(QLatin1Char('-'))) {
-      positional << a;
-    } else if (a == QLatin1String("--")) {
-      onlyPositional = true;
-    } else if (allowOutput && (a == QLatin1String("-o") || a == QLatin1String("--output"))) {
-      if (i + 1 >= args.size()) {
-        why = QStringLiteral("option %1 needs a file name").arg(a);
-        return false;
-      }
-      output = args[++i];
-    } else if (allowOutput && a.startsWith(QLatin1String("--output="))) {
-      output = a.mid(9);
-    } else {
-      why = QStringLiteral("unknown option '%1'").arg(a);
-      return false;
-    }
-  }
-  return true;
-}
-
-bool openQuestionFile(QFile& f, Out& io) {
-  const QFileInfo fi(f.fileName());
-  if (fi.isDir()) {
-    io.message(QStringLiteral("%1: is a folder").arg(f.fileName()));
-    return false;
-  }
-  if (!f.open(QIODevice::ReadOnly)) {
-    io.message(QStringLiteral("%1: %2").arg(f.fileName(), fi.exists() ? f.errorString() : QStringLiteral("no such file")));
-    return false;
-  }
-  return true;
-}
-
-int runExport(const QStringList& args, Out& io) {
-  QStringList pos;
-  QString output, why;
-  if (!splitArgs(args, true, pos, output, why)) return io.usage(why);
-  if (pos.size() != 1) return io.usage(QStringLiteral("export takes one question file"));
-  QFile in(pos[0]);
-  if (!openQuestionFile(in, io)) return 1;
-  ExportSummary summary;
-  QString error;
-  if (output.isEmpty() || output == QLatin1String("-")) {
-    if (!exportCsv(in, io.out, summary, error)) {
-      io.message(QStringLiteral("cannot write the CSV: %1").arg(error));
-      return 1;
-    }
-  } else {
-    QSaveFile out(output);
-    if (!out.open(QIODevice::WriteOnly)) {
-      io.message(QStringLiteral("%1: %2").arg(output, out.errorString()));
-      return 1;
-    }
-    if (!exportCsv(in, out, summary, error) || !out.commit()) {
-      io.message(QStringLiteral("%1: %2").arg(output, error.isEmpty() ? out.errorString() : error));
-      return 1;
-    }
-  }
-  for (const QString& w : summary.warnings) io.message(QStringLiteral("%1: warning: %2").arg(pos[0], w));
-  return 0;
-}
-
-int runImport(const QStringList& args, Out& io) {
-  QStringList pos;
-  QString output, why;
-  if (!splitArgs(args, false, pos, output, why)) return io.usage(why);
-  if (pos.size() != 2) return io.usage(QStringLiteral("import takes a CSV file and a question file"));
-  const QString& csvPath = pos[0];
-  const QString& outPath = pos[1];
-  QFile in(csvPath);
-  QByteArray csv;
-  if (csvPath == QLatin1String("-")) {
-    if (!in.open(stdin, QIODevice::ReadOnly)) {
-      io.message(QStringLiteral("cannot read standard input"));
-      return 1;
-    }
-    csv = in.readAll();
-  } else {
-    if (!openQuestionFile(in, io)) return 1;
-    csv = in.readAll();
-  }
-  QByteArray bytes;
-  if (const auto e = importBytes(csv, bytes)) {
-    io.message(QStringLiteral("%1: %2").arg(csvPath, e->toString()));
-    io.message(QStringLiteral("%1 was not written").arg(outPath));
-    return 1;
-  }
-  if (QFileInfo(outPath).isDir()) {
-    io.message(QStringLiteral("%1: is a folder").arg(outPath));
-    return 1;
-  }
-  QString error;
-  if (!writeWhole(outPath, bytes, error)) {
-    io.message(QStringLiteral("%1: %2").arg(outPath, error));
-    return 1;
-  }
-  return 0;
-}
-
-int runCheck(const QStringList& args, Out& io) {
-  QStringList pos;
-  QString output, why;
-  if (!splitArgs(args, false, pos, output, why)) return io.usage(why);
-  if (pos.isEmpty()) return io.usage(QStringLiteral("check takes a question file"));
-  int status = 0;
-  for (const QString& path : pos) {
-    QFile in(path);
-    if (!openQuestionFile(in, io)) {
-      status = 1;
-      continue;
-    }
-    const CheckReport report = checkQuestions(in, QFileInfo(path).absolutePath());
-    QString text = QStringLiteral("%1: %2 record%3\n").arg(path).arg(report.records).arg(report.records == 1 ? "" : "s");
-    for (const QString& p : report.problems) text += QStringLiteral("%1: problem: %2\n").arg(path, p);
-    for (const QString& n : report.notes) text += QStringLiteral("%1: note: %2\n").arg(path, n);
-    if (report.problems.isEmpty())
-      text += QStringLiteral("%1: no problems found\n").arg(path);
-    else
-      text += QStringLiteral("%1: %2 problem%3 found\n")
-                  .arg(path)
-                  .arg(report.problems.size())
-                  .arg(report.problems.size() == 1 ? "" : "s");
-    io.print(text);
-    if (!report.problems.isEmpty()) status = 1;
-  }
-  return status;
-}
-
-}  // namespace
-
-int runTool(const QStringList& args, QIODevice& out, QIODevice& err) {
-  Out io{out, err};
-  if (args.isEmpty()) return io.usage(QStringLiteral("no command given"));
-  const QString& command = args.first();
-  if (command == QLatin1String("-h") || command == QLatin1String("--help") || command == QLatin1String("help")) {
-    out.write(kUsage);
-    out.write("\n");
-    out.write(kHelp);
-    return 0;
-  }
-  const QStringList rest = args.mid(1);
-  if (rest.contains(QLatin1String("-h")) || rest.contains(QLatin1String("--help"))) {
-    out.write(kUsage);
-    out.write("\n");
-    out.write(kHelp);
-    return 0;
-  }
-  if (command == QLatin1String("export")) return runExport(rest, io);
-  if (command == QLatin1String("import")) return runImport(rest, io);
-  if (command == QLatin1String("check")) return runCheck(rest, io);
-  return io.usage(QStringLiteral("unknown command '%1'").arg(command));
 }
 
 }  // namespace neka::questioncsv

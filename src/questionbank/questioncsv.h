@@ -1,20 +1,25 @@
 #pragma once
-// Question files as UTF-8 CSV, and the file checks of neka-tool.
+// Question files as CSV for spreadsheets, and the checks of a question file.
 //
-// CSV layout: the header line
+// Export writes UTF-8 with the header line
 //   record,mondaibango,mondaibun,kaitou,betukaitou,kaisetu,zukeifile
 // then one line per record (RFC 4180 quoting; line breaks inside a field are
 // kept inside quotes).  `record` is the record number in the question file.
-// Export writes each field without its trailing fill (spaces and NULs).  A
+// Each field is written without its trailing fill (spaces and NULs).  A
 // record of zero bytes only -- a gap left by writing past the end of a file --
 // is not exported, and import leaves every record it is not given as zero
-// bytes, so gaps survive a round trip.  An empty figure cell imports as
-// "clrt.jpg"; a figure field that is blank in the file exports as a single
-// space so that it imports blank again.
+// bytes, so gaps survive a round trip.  A figure field that is blank in the
+// file exports as a single space so that it imports blank again.
+//
+// Import takes what a spreadsheet saves: UTF-8 with or without a byte order
+// mark, or code page 932 (the default of a Japanese spreadsheet), decided
+// from the bytes.  Columns are found by their names, English or Japanese
+// (レコード番号, 問題番号, 問題文, 解答, 別解答, 解説, 図形ファイル名), in any
+// order; 問題文 and 解答 are needed.  Without a record column the rows are
+// records 1, 2, 3, ... in order.  An empty figure cell imports as "clrt.jpg".
+// At most 199 records: the study screen opens no larger file.
 
 #include <QByteArray>
-#include <QIODevice>
-#include <QList>
 #include <QString>
 #include <QStringList>
 #include <optional>
@@ -23,35 +28,38 @@
 
 namespace neka::questioncsv {
 
-// Column names, in order.
+// Column names as export writes them, in order.
 const QStringList& columns();
+// The same columns' Japanese names, in the same order.
+const QStringList& japaneseColumns();
 
-// Largest record number import accepts.
-constexpr int kMaxRecord = 32767;
-// Records the study screen can take (its table needs one entry after the last).
-constexpr int kStudyRecords = 199;
+// Records the study screen can take (its table needs one entry after the
+// last): the most import writes.
+constexpr int kMaxRecords = 199;
 
-// Where CSV input went wrong: line and column count from 1.
+// Largest input read, in bytes: far above any question file or CSV of 199
+// records (a question file of 199 records is 248,750 bytes; a CSV row takes
+// at most about 4,000 bytes), so only something that is not one -- a device,
+// an endless pipe, a wrong file -- reaches it.
+constexpr qint64 kMaxInputBytes = 4 * 1024 * 1024;
+
+// Where CSV input went wrong, as a spreadsheet shows it: the row (the header
+// is row 1; a field holding line breaks is still one row) and the column.
 struct InputError {
-  int line = 0;
-  int column = 0;
+  int row = 0;
+  int column = 0;      // from 1; 0 when the whole row is meant
+  QString columnName;  // the name in the header, when there is one
   QString message;
-  // "line 3, column 4 (kaitou): message"
+  // "3 行目、D 列（解答）: message"
   QString toString() const;
 };
 
-struct CsvRow {
-  QStringList fields;
-  QList<int> lines;  // line on which each field starts
-};
+// "A", "B", ..., "Z", "AA", ...
+QString columnLetter(int column);
 
-// Parses RFC 4180 text.  Rows end at CR LF, LF or CR outside quotes; empty
-// lines are skipped.
-std::optional<InputError> parseCsv(const QString& text, QList<CsvRow>& rows);
-
-// One CSV field, quoted when it holds a comma, quote or line break or starts
-// or ends with a space.
-QString csvField(const QString& text);
+enum class Encoding { Utf8, Utf8WithBom, Cp932 };
+// Decides the encoding from the bytes and decodes them.
+QString decodeCsv(const QByteArray& bytes, Encoding& encoding);
 
 // The field without its trailing spaces and NULs.
 QString trimFill(const QString& field);
@@ -69,19 +77,12 @@ struct ExportSummary {
   QStringList warnings;      // undecodable bytes, trailing piece
 };
 
-// Reads question records from `in` and writes the CSV to `out`.  Returns
-// false with `error` set when writing fails.
-bool exportCsv(QIODevice& in, QIODevice& out, ExportSummary& summary, QString& error);
-// The CSV of a question file's bytes (for tests and small files).
+// The CSV of a question file's bytes.
 QByteArray exportBytes(const QByteArray& fileBytes, ExportSummary* summary = nullptr);
 
-// Builds the bytes of a question file from CSV text (UTF-8, with or without
-// a byte order mark).  Records not named stay zero bytes.
+// Builds the bytes of a question file from CSV bytes.  Records not named
+// stay zero bytes.
 std::optional<InputError> importBytes(const QByteArray& csv, QByteArray& fileBytes);
-
-// Writes `fileBytes` to `path` through a temporary file in the same folder,
-// replacing the file whole only when everything was written.
-bool writeWhole(const QString& path, const QByteArray& fileBytes, QString& error);
 
 struct CheckReport {
   qint64 records = 0;
@@ -90,13 +91,8 @@ struct CheckReport {
   QStringList notes;
 };
 
-// Checks question records read from `in`; figure files are looked for in
+// Checks the bytes of a question file; figure files are looked for in
 // `figureFolder`.
-CheckReport checkQuestions(QIODevice& in, const QString& figureFolder);
-
-// neka-tool: `args` without the program name.  Normal output goes to `out`,
-// messages to `err`.  Returns the exit status: 0 ok, 1 a problem found or
-// input refused, 2 wrong usage.
-int runTool(const QStringList& args, QIODevice& out, QIODevice& err);
+CheckReport checkQuestions(const QByteArray& fileBytes, const QString& figureFolder);
 
 }  // namespace neka::questioncsv

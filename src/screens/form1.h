@@ -4,19 +4,28 @@
 
 #include "screens/form.h"
 
-class QListWidget;
+class QListView;
 
 namespace neka {
+
+class LineListModel;
 
 class Form1 : public Form {
   Q_OBJECT
  public:
   explicit Form1(Screens& screens);
   QLabel* Label1;
-  QListWidget* List1;
+  // A view over the lines with rows of one height: only the rows on screen
+  // are laid out, so a grade file of 100,000 records lists at once.
+  QListView* List1;
   // Adds lines to the list.  Character 0 of a never-written record shows as
   // a blank, so the columns stay in place.
   void addLines(const QStringList& lines);
+  // Number of lines listed.
+  int count() const;
+
+ private:
+  LineListModel* lines_;
 };
 
 }  // namespace neka

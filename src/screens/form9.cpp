@@ -8,6 +8,7 @@
 #include "grades/gradefile.h"
 #include "grades/gradereports.h"
 #include "platform/appfolders.h"
+#include "platform/memory.h"
 #include "screens/filechooserpanel.h"
 #include "screens/form1.h"
 #include "screens/form2.h"
@@ -32,6 +33,18 @@ Form9::Form9(Screens& screens) : Form(screens, QStringLiteral("Form9"), QStringL
 }
 
 Form9::~Form9() = default;
+
+void Form9::closeEvent(QCloseEvent* event) {
+  releaseGrades(m());
+  Form::closeEvent(event);
+}
+
+void Form9::releaseGrades(Module1& mod) {
+  // The grade table lives only while the grades screen is open: a large
+  // grade file's table is not kept for the rest of the run.
+  mod.grades = GradeTable{};
+  returnFreedMemory();
+}
 
 bool Form9::readChosenFile() {
   const QString path = panel->targetfilepath();
@@ -72,12 +85,13 @@ void Form9::seisekigamenh_Click() {
     list->statusBar()->setToolTip(csv);
     list->statusBar()->show();
   }
+  // The list holds its own lines: the table is not needed any more.
+  releaseGrades(mod);
   if (!written)
     services.dialogs->messageBox(
-        QStringLiteral("成績一覧のCSVファイルを「%1」に書き込めませんでした。\n"
-                       "フォルダーに書き込みが許可されていないか、ディスクがいっぱいです。\n"
-                       "画面の成績一覧はそのまま使えます。")
-            .arg(csv),
+        QStringLiteral("成績一覧のCSVファイルを「%1」に書き込めませんでした（%2）。\n"
+                       "前のCSVファイルはそのまま残っています。画面の成績一覧はそのまま使えます。")
+            .arg(csv, error),
         QStringLiteral("成績"));
 }
 
@@ -89,7 +103,9 @@ void Form9::seisekiinsatu_Click() {
   Printer& printer = *sv().printer;
   printer.setFontName(QStringLiteral("ＭＳ 明朝"));
   printer.setFontSize(12);
-  for (const QString& line : gradereports::printLines(m().grades)) printer.printLine(line);
+  const QStringList lines = gradereports::printLines(m().grades);
+  releaseGrades(m());
+  for (const QString& line : lines) printer.printLine(line);
   if (printer.endDoc()) {
     unload();
     return;

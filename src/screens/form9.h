@@ -41,12 +41,17 @@ class Form9 : public Form {
   void seisekiinsatu_Click();  // 成績印刷
   void seisekifile_Click();    // ファイル出力（CSV形式）
 
+ protected:
+  void closeEvent(QCloseEvent* event) override;
+
  private:
   // Reads the chosen grade file into the grade table; tells the user and
   // returns false when it cannot be read.
   bool readChosenFile();
   // Leaves the screen: the menu beneath is active again.
   void unload();
+  // Lets the grade table go.
+  static void releaseGrades(Module1& mod);
 };
 
 }  // namespace neka

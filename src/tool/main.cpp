@@ -5,17 +5,21 @@
 #include <QCoreApplication>
 #include <QFile>
 
+#include <csignal>
 #include <cstdio>
 #include <cstring>
 
-#include "questionbank/questioncsv.h"
 #include "tool/sheet.h"
+#include "tool/tool.h"
 
 int main(int argc, char* argv[]) {
+  // A file-size limit fails the write (and the tool says so) instead of
+  // killing the tool half-way.
+  std::signal(SIGXFSZ, SIG_IGN);
   if (argc > 1 && std::strcmp(argv[1], "sheet") == 0) return neka::tool::runSheet(argc, argv);
   QCoreApplication app(argc, argv);
   QFile out, err;
   out.open(stdout, QIODevice::WriteOnly | QIODevice::Unbuffered);
   err.open(stderr, QIODevice::WriteOnly | QIODevice::Unbuffered);
-  return neka::questioncsv::runTool(app.arguments().mid(1), out, err);
+  return neka::tool::run(app.arguments().mid(1), out, err, fileno(stdout));
 }

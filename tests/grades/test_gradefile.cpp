@@ -15,6 +15,7 @@
 #include <unistd.h>
 
 #include "grades/gradefile.h"
+#include "support/filesizelimit.h"
 
 using namespace neka;
 
@@ -59,8 +60,10 @@ class TestGradeFile : public QObject {
   void readingAFolderFails();
   void tableGrowsPastOneHundred();
   void missingFolderWritesNothing();
-  void readOnlyFileIsLeftAlone();
+  void unwritableFileIsLeftAlone_data();
+  void unwritableFileIsLeftAlone();
   void diskFullPartWayLeavesOtherRecords();
+  void failedRewriteKeepsThePreviousGrade();
   void manyWritersAtOnce();
   void messagesSayWhy();
 };
@@ -203,16 +206,68 @@ void TestGradeFile::missingFolderWritesNothing() {
   QVERIFY(!QFile::exists(path));
 }
 
-void TestGradeFile::readOnlyFileIsLeftAlone() {
-  if (geteuid() == 0) QSKIP("file permissions do not bind the superuser");
+void TestGradeFile::unwritableFileIsLeftAlone_data() {
+  QTest::addColumn<QString>("how");
+  QTest::newRow("read-only file") << "read-only";
+  QTest::newRow("a folder where the file should be") << "folder";
+  QTest::newRow("no room to grow the file") << "limit";
+}
+
+// Each way runs as root too: the read-only file is also past a file-size
+// limit while the grade is written, which binds root where modes do not.
+void TestGradeFile::unwritableFileIsLeftAlone() {
+  QFETCH(QString, how);
+  QTemporaryDir dir;
+  QString path = dir.filePath(QStringLiteral("seiseki"));
+  GradeWriteResult r;
+  QByteArray before;
+  if (how == QLatin1String("folder")) {
+    QVERIFY(QDir(dir.path()).mkdir(QStringLiteral("seiseki")));
+    r = writeGradeRecord(path, 5, grade(5, QStringLiteral("B")));
+    QVERIFY(QFileInfo(path).isDir());
+    QVERIFY(QDir(path).isEmpty());
+    QCOMPARE(int(r.problem), int(GradeWriteProblem::CannotOpen));
+  } else {
+    QVERIFY(writeGradeRecord(path, 2, grade(2, QStringLiteral("A"))).ok());
+    before = readAll(path);
+    if (how == QLatin1String("read-only"))
+      QVERIFY(QFile::setPermissions(path, QFileDevice::ReadOwner | QFileDevice::ReadGroup));
+    {
+      test::FileSizeLimit limit(how == QLatin1String("limit") ? rlim_t(before.size()) : rlim_t(0));
+      QVERIFY(limit.ok());
+      r = writeGradeRecord(path, 5, grade(5, QStringLiteral("B")));
+    }
+    QFile::setPermissions(path, QFileDevice::ReadOwner | QFileDevice::WriteOwner);
+    QVERIFY(!r.ok());
+    if (how == QLatin1String("limit") || geteuid() == 0) {
+      QCOMPARE(int(r.problem), int(GradeWriteProblem::WriteFailed));
+      // The system's reason reaches the student's message.
+      QVERIFY2(gradeNotSavedMessage(r).contains(QStringLiteral("ファイルの大きさの上限")), qPrintable(gradeNotSavedMessage(r)));
+    } else {
+      QCOMPARE(int(r.problem), int(GradeWriteProblem::ReadOnly));
+    }
+    QCOMPARE(readAll(path), before);
+  }
+  QVERIFY(gradeNotSavedMessage(r).contains(QStringLiteral("保存されませんでした")));
+}
+
+void TestGradeFile::failedRewriteKeepsThePreviousGrade() {
+  // A rewrite cut short 30 bytes into the record: the student's previous
+  // grade stays whole, not the new name with the old score.
   QTemporaryDir dir;
   const QString path = dir.filePath(QStringLiteral("seiseki"));
-  QVERIFY(writeGradeRecord(path, 2, grade(2, QStringLiteral("A"))).ok());
+  for (int i = 1; i <= 3; ++i) QVERIFY(writeGradeRecord(path, i, grade(i, QStringLiteral("N%1").arg(i), 40)).ok());
   const QByteArray before = readAll(path);
-  QVERIFY(QFile::setPermissions(path, QFileDevice::ReadOwner | QFileDevice::ReadGroup));
-  const GradeWriteResult r = writeGradeRecord(path, 5, grade(5, QStringLiteral("B")));
-  QCOMPARE(int(r.problem), int(GradeWriteProblem::ReadOnly));
+  GradeWriteResult r;
+  {
+    test::FileSizeLimit limit(2 * 80 + 30);
+    QVERIFY(limit.ok());
+    r = writeGradeRecord(path, 3, grade(3, QStringLiteral("新しい名前"), 100));
+  }
+  QCOMPARE(int(r.problem), int(GradeWriteProblem::WriteFailed));
   QCOMPARE(readAll(path), before);
+  QVERIFY(!r.detail.contains(QStringLiteral("Unknown")));
+  QVERIFY(!r.detail.isEmpty());
 }
 
 void TestGradeFile::diskFullPartWayLeavesOtherRecords() {
@@ -238,19 +293,27 @@ void TestGradeFile::diskFullPartWayLeavesOtherRecords() {
   QCOMPARE(int(past.problem), int(GradeWriteProblem::WriteFailed));
   // Only the failed record's own bytes were touched: the file was never
   // shortened (another student may have written past it meanwhile), and
-  // what stands before record 12 is exactly what stood there.
+  // what stands before record 12 is exactly what stood there.  The 20 bytes
+  // that went in are zero bytes again: part of a record never written.
   QCOMPARE(sizeAfterFailure, qint64(11 * 80 + 20));
   const QByteArray after = readAll(path);
   QCOMPARE(after.left(800), before);
-  QCOMPARE(after.mid(800, 80), QByteArray(80, '\0'));
+  QCOMPARE(after.mid(800), QByteArray(100, '\0'));
   GradeTable t;
   QVERIFY(readGradeTable(path, t));
   QCOMPARE(t.count(), 11);  // the part of record 12 is not a record
   for (int i = 1; i <= 10; ++i) QCOMPARE(t.simei[i].trimmed(), QStringLiteral("N%1").arg(i));
 
+  // A later grade past it leaves record 12 a record never written, not a
+  // grade for the student who was told it was not saved.
+  QVERIFY(writeGradeRecord(path, 13, grade(13, QStringLiteral("Y"))).ok());
+  QCOMPARE(readAll(path).mid(11 * 80, 80), QByteArray(80, '\0'));
+  QVERIFY(readGradeTable(path, t));
+  QCOMPARE(t.simei[12], QString(30, QChar(0)));
+
   // Once there is room again the same grade goes in whole.
   QVERIFY(writeGradeRecord(path, 12, grade(12, QStringLiteral("X"))).ok());
-  QCOMPARE(readAll(path).size(), 12 * 80);
+  QCOMPARE(readAll(path).size(), 13 * 80);
   QCOMPARE(readAll(path).left(800), before);
 }
 

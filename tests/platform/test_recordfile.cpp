@@ -6,6 +6,9 @@
 #include <QTemporaryDir>
 #include <QTest>
 
+#include <cerrno>
+
+#include "support/filesizelimit.h"
 #include "support/files.h"
 #include "platform/recordfile.h"
 #include "questionbank/mondairecord.h"
@@ -230,6 +233,9 @@ class TestRecordFile : public QObject {
   }
 
   void readOnlyFileCanBeReadButNotWritten() {
+    // Read-only by its mode, and past a file-size limit of 0 while writing:
+    // the mode stops other users, the limit stops root, so the write is
+    // refused in every run.
     const QString p = path("ro.nek");
     writeFile(p, rec('a'));
     QVERIFY(QFile::setPermissions(p, QFileDevice::ReadOwner));
@@ -240,15 +246,86 @@ class TestRecordFile : public QObject {
     QByteArray out;
     QVERIFY(f.read(1, out));
     QCOMPARE(out, rec('a'));
-    // Running as root the file stays writable; otherwise the write fails cleanly.
     bool threw = false;
-    try {
-      f.write(1, rec('b'));
-    } catch (const RecordError&) {
-      threw = true;
+    {
+      test::FileSizeLimit limit(0);
+      QVERIFY(limit.ok());
+      try {
+        f.write(1, rec('b'));
+      } catch (const RecordError&) {
+        threw = true;
+      }
     }
     f.close();
-    QCOMPARE(readFile(p), threw ? rec('a') : rec('b'));
+    QVERIFY(threw);
+    QCOMPARE(readFile(p), rec('a'));
+  }
+
+  void failedWritePutsThePreviousBytesBack_data() {
+    QTest::addColumn<int>("record");
+    QTest::addColumn<int>("limit");
+    QTest::addColumn<QByteArray>("expected");
+    // Records 1..3 of 'a', 'b', 'c'; the write of 'Z' stops 3 bytes in.
+    QTest::newRow("rewrite of the last record") << 3 << (2 * kLen + 3) << rec('a') + rec('b') + rec('c');
+    // A new record cut short: its bytes become zero bytes, a record never
+    // written, not a part-record that a later write would complete.
+    QTest::newRow("new record past the end") << 4 << (3 * kLen + 3) << rec('a') + rec('b') + rec('c') + QByteArray(3, '\0');
+  }
+  void failedWritePutsThePreviousBytesBack() {
+    QFETCH(int, record);
+    QFETCH(int, limit);
+    QFETCH(QByteArray, expected);
+    const QString p = path("torn.nek");
+    writeFile(p, rec('a') + rec('b') + rec('c'));
+    RecordFile f;
+    QVERIFY(f.open(p, kLen));
+    RecordError error;
+    bool threw = false;
+    {
+      test::FileSizeLimit l(limit);
+      QVERIFY(l.ok());
+      try {
+        f.write(record, rec('Z'));
+      } catch (const RecordError& e) {
+        threw = true;
+        error = e;
+      }
+    }
+    QVERIFY(threw);
+    QCOMPARE(readFile(p), expected);
+    // The system's reason, not "Unknown error".
+    QCOMPARE(error.code, EFBIG);
+    QVERIFY2(error.message.contains(QStringLiteral("上限")), qPrintable(error.message));
+    // The file reads on as before.
+    QByteArray out;
+    QVERIFY(f.read(3, out));
+    QCOMPARE(out, rec('c'));
+    QVERIFY(!f.read(4, out));
+  }
+
+  void readsInBlocksSeeWrites() {
+    // Reads come from a block of records read ahead; a write in between is
+    // seen by the next read.
+    const QString p = path("block.nek");
+    QByteArray all;
+    for (int i = 0; i < 1000; ++i) all += rec(char('a' + i % 26));
+    writeFile(p, all);
+    RecordFile f;
+    QVERIFY(f.open(p, kLen));
+    QByteArray out;
+    for (int r = 1; r <= 1000; ++r) {
+      QVERIFY(f.read(r, out));
+      QCOMPARE(out, rec(char('a' + (r - 1) % 26)));
+    }
+    QVERIFY(f.read(10, out));
+    f.write(11, rec('#'));
+    QVERIFY(f.read(11, out));
+    QCOMPARE(out, rec('#'));
+    f.write(1001, rec('!'));
+    QVERIFY(f.read(1001, out));
+    QCOMPARE(out, rec('!'));
+    QVERIFY(!f.read(1002, out));
+    QVERIFY(f.eof());
   }
 };
 

@@ -1,8 +1,6 @@
-// Question files as CSV: parsing, export, import, checks and the command line
-// of neka-tool (run in-process here; tests/questionbank/test_tool.cpp runs the
-// built program).
+// Question files as CSV for spreadsheets: export, import and the checks of a
+// question file.  The command line is tested in tests/tool/.
 
-#include <QBuffer>
 #include <QDir>
 #include <QFile>
 #include <QTemporaryDir>
@@ -37,26 +35,9 @@ MondaiRecord rec(const QString& bango, const QString& bun, const QString& kaitou
   return r;
 }
 
-struct ToolRun {
-  int status = -1;
-  QByteArray out, err;
-};
+CheckReport check(const QByteArray& bytes, const QString& folder) { return checkQuestions(bytes, folder); }
 
-ToolRun tool(const QStringList& args) {
-  ToolRun run;
-  QBuffer out(&run.out), err(&run.err);
-  out.open(QIODevice::WriteOnly);
-  err.open(QIODevice::WriteOnly);
-  run.status = runTool(args, out, err);
-  return run;
-}
-
-CheckReport check(const QByteArray& bytes, const QString& folder) {
-  QByteArray copy = bytes;
-  QBuffer in(&copy);
-  in.open(QIODevice::ReadOnly);
-  return checkQuestions(in, folder);
-}
+QByteArray cp932Bytes(const char* hex) { return QByteArray::fromHex(hex); }
 
 }  // namespace
 
@@ -67,91 +48,6 @@ class TestQuestionCsv : public QObject {
   QString path(const QString& name) const { return dir_.filePath(name); }
 
  private Q_SLOTS:
-  // --- CSV text -------------------------------------------------------------
-
-  void parse_data() {
-    QTest::addColumn<QString>("text");
-    QTest::addColumn<QList<QStringList>>("rows");
-    QTest::addColumn<QList<QList<int>>>("lines");
-    QTest::newRow("empty") << QString() << QList<QStringList>{} << QList<QList<int>>{};
-    QTest::newRow("only line breaks") << QStringLiteral("\r\n\n") << QList<QStringList>{} << QList<QList<int>>{};
-    QTest::newRow("plain, CR LF") << QStringLiteral("a,b\r\nc,d\r\n") << QList<QStringList>{{"a", "b"}, {"c", "d"}}
-                                  << QList<QList<int>>{{1, 1}, {2, 2}};
-    QTest::newRow("LF and no final break") << QStringLiteral("a,b\nc,d") << QList<QStringList>{{"a", "b"}, {"c", "d"}}
-                                           << QList<QList<int>>{{1, 1}, {2, 2}};
-    QTest::newRow("empty fields and trailing comma") << QStringLiteral(",x,\n") << QList<QStringList>{{"", "x", ""}}
-                                                     << QList<QList<int>>{{1, 1, 1}};
-    QTest::newRow("quoted comma and doubled quote")
-        << QStringLiteral("\"a,b\",\"say \"\"hi\"\"\"\n") << QList<QStringList>{{"a,b", "say \"hi\""}}
-        << QList<QList<int>>{{1, 1}};
-    QTest::newRow("CR LF kept inside quotes")
-        << QStringLiteral("\"one\r\ntwo\",x\r\nnext,y\r\n") << QList<QStringList>{{"one\r\ntwo", "x"}, {"next", "y"}}
-        << QList<QList<int>>{{1, 2}, {3, 3}};
-    QTest::newRow("empty lines between rows are skipped")
-        << QStringLiteral("a\r\n\r\n\nb\n") << QList<QStringList>{{"a"}, {"b"}} << QList<QList<int>>{{1}, {4}};
-    QTest::newRow("japanese, spaces kept") << QStringLiteral(" 漢字 ,\"　よみ \"\n")
-                                           << QList<QStringList>{{" 漢字 ", "　よみ "}} << QList<QList<int>>{{1, 1}};
-    QTest::newRow("quoted empty") << QStringLiteral("\"\",\"\"") << QList<QStringList>{{"", ""}}
-                                  << QList<QList<int>>{{1, 1}};
-  }
-  void parse() {
-    QFETCH(QString, text);
-    QFETCH(QList<QStringList>, rows);
-    QFETCH(QList<QList<int>>, lines);
-    QList<CsvRow> got;
-    const auto e = parseCsv(text, got);
-    QVERIFY2(!e, e ? qPrintable(e->toString()) : "");
-    QCOMPARE(got.size(), rows.size());
-    for (qsizetype i = 0; i < rows.size(); ++i) {
-      QCOMPARE(got[i].fields, rows[i]);
-      QCOMPARE(got[i].lines, lines[i]);
-    }
-  }
-
-  void parseErrors_data() {
-    QTest::addColumn<QString>("text");
-    QTest::addColumn<int>("line");
-    QTest::addColumn<int>("column");
-    QTest::addColumn<QString>("words");
-    QTest::newRow("quote never closed") << QStringLiteral("a,b\nc,\"open\r\nstill\n") << 2 << 2 << "never closed";
-    QTest::newRow("text after closing quote") << QStringLiteral("a,\"b\"c\n") << 1 << 2 << "after the closing quote";
-    QTest::newRow("quote inside plain field") << QStringLiteral("a,b\nx,y,a\"b\n") << 2 << 3 << "quote inside";
-    QTest::newRow("line counted through quoted breaks")
-        << QStringLiteral("\"1\n2\n3\",x\"\n") << 3 << 2 << "quote inside";
-  }
-  void parseErrors() {
-    QFETCH(QString, text);
-    QFETCH(int, line);
-    QFETCH(int, column);
-    QFETCH(QString, words);
-    QList<CsvRow> rows;
-    const auto e = parseCsv(text, rows);
-    QVERIFY(e);
-    QCOMPARE(e->line, line);
-    QCOMPARE(e->column, column);
-    QVERIFY2(e->message.contains(words), qPrintable(e->message));
-  }
-
-  void fieldQuoting_data() {
-    QTest::addColumn<QString>("text");
-    QTest::addColumn<QString>("csv");
-    QTest::newRow("plain") << QStringLiteral("やま") << QStringLiteral("やま");
-    QTest::newRow("empty") << QString() << QString();
-    QTest::newRow("comma") << QStringLiteral("a,b") << QStringLiteral("\"a,b\"");
-    QTest::newRow("quote") << QStringLiteral("a\"b") << QStringLiteral("\"a\"\"b\"");
-    QTest::newRow("line break") << QStringLiteral("a\r\nb") << QStringLiteral("\"a\r\nb\"");
-    QTest::newRow("leading space") << QStringLiteral(" a") << QStringLiteral("\" a\"");
-    QTest::newRow("single space") << QStringLiteral(" ") << QStringLiteral("\" \"");
-  }
-  void fieldQuoting() {
-    QFETCH(QString, text);
-    QFETCH(QString, csv);
-    QCOMPARE(csvField(text), csv);
-    QList<CsvRow> rows;
-    QVERIFY(!parseCsv(csv + QStringLiteral(",end"), rows));
-    QCOMPARE(rows.value(0).fields, (QStringList{text, QStringLiteral("end")}));
-  }
-
   // --- export ---------------------------------------------------------------
 
   void exportWritesTrimmedFieldsAndSkipsGaps() {
@@ -185,8 +81,8 @@ class TestQuestionCsv : public QObject {
     QCOMPARE(s.records, 1);
     QCOMPARE(s.trailingBytes, 7);
     QCOMPARE(s.warnings.size(), 2);
-    QVERIFY(s.warnings[0].contains(QStringLiteral("record 1, kaitou")));
-    QVERIFY(s.warnings[1].contains(QStringLiteral("7 bytes")));
+    QVERIFY2(s.warnings[0].contains(QStringLiteral("レコード 1 の解答")), qPrintable(s.warnings[0]));
+    QVERIFY2(s.warnings[1].contains(QStringLiteral("7 バイト")), qPrintable(s.warnings[1]));
   }
 
   void exportOfEmptyFileIsTheHeader() { QCOMPARE(exportBytes(QByteArray()), kHeader); }
@@ -231,50 +127,104 @@ class TestQuestionCsv : public QObject {
 
   void importRefusesBadInput_data() {
     QTest::addColumn<QByteArray>("csv");
-    QTest::addColumn<int>("line");
+    QTest::addColumn<int>("row");
     QTest::addColumn<int>("column");
     QTest::addColumn<QString>("words");
     const QByteArray h = kHeader;
-    QTest::newRow("nothing") << QByteArray() << 1 << 0 << "no header";
+    QTest::newRow("nothing") << QByteArray() << 1 << 0 << "見出しの行がありません";
     QTest::newRow("wrong column name") << QByteArray("record,mondaibango,question,kaitou,betukaitou,kaisetu,zukeifile\n")
-                                       << 1 << 3 << "\"question\"";
-    QTest::newRow("header too short") << QByteArray("record,mondaibango\n") << 1 << 3 << "ends early";
-    QTest::newRow("header too long") << QByteArray(h.trimmed() + ",extra\n") << 1 << 8 << "\"extra\"";
-    QTest::newRow("too few fields") << h + "1,a,b\n" << 2 << 4 << "3 fields";
-    QTest::newRow("too many fields") << h + "1,,,,,,,x\n" << 2 << 8 << "8 fields";
-    QTest::newRow("record zero") << h + "0,,,,,,\n" << 2 << 1 << "record number";
-    QTest::newRow("record negative") << h + "-1,,,,,,\n" << 2 << 1 << "record number";
-    QTest::newRow("record not a number") << h + "1a,,,,,,\n" << 2 << 1 << "record number";
-    QTest::newRow("record empty") << h + ",,,,,,\n" << 2 << 1 << "record number";
-    QTest::newRow("record too large") << h + "32768,,,,,,\n" << 2 << 1 << "record number";
-    QTest::newRow("record huge") << h + "99999999999999999999,,,,,,\n" << 2 << 1 << "record number";
-    QTest::newRow("record twice") << h + "2,,,,,,\n1,,,,,,\n2,,,,,,\n" << 4 << 1 << "already given on line 2";
-    QTest::newRow("number too long") << h + "1,12345678901,,,,,\n" << 2 << 2 << "11 bytes";
+                                       << 1 << 3 << "「question」は使えません";
+    QTest::newRow("no answer column") << QByteArray("record,mondaibango,mondaibun\n") << 1 << 0 << "「解答」";
+    QTest::newRow("column twice") << QByteArray("問題文,解答,mondaibun\n") << 1 << 3 << "A 列にもあります";
+    QTest::newRow("extra column with a name") << QByteArray(h.trimmed() + ",extra\n") << 1 << 8 << "「extra」";
+    QTest::newRow("value in a column without a name") << h + "1,,,,,,,x\n" << 2 << 8 << "名前のない列";
+    QTest::newRow("too few values") << h + "1,a,b\n" << 2 << 4 << "3 個しかありません";
+    QTest::newRow("record zero") << h + "0,,,,,,\n" << 2 << 1 << "レコード番号";
+    QTest::newRow("record negative") << h + "-1,,,,,,\n" << 2 << 1 << "レコード番号";
+    QTest::newRow("record not a number") << h + "1a,,,,,,\n" << 2 << 1 << "レコード番号";
+    QTest::newRow("record empty") << h + ",,,,,,\n" << 2 << 1 << "レコード番号";
+    QTest::newRow("record past 199") << h + "200,,,,,,\n" << 2 << 1 << "199 問まで";
+    QTest::newRow("record huge") << h + "99999999999999999999,,,,,,\n" << 2 << 1 << "レコード番号";
+    QTest::newRow("record twice") << h + "2,,,,,,\n1,,,,,,\n2,,,,,,\n" << 4 << 1 << "2 行目にもあります";
+    QTest::newRow("number too long") << h + "1,12345678901,,,,,\n" << 2 << 2 << "11 文字で 11 バイト";
     QTest::newRow("answer too long in bytes")
-        << h + "1,,," + QString(26, QChar(0x3042)).toUtf8() + ",,,\n" << 2 << 4 << "52 bytes";
-    QTest::newRow("figure too long") << h + "1,,,,,," + QByteArray(41, 'f') + "\n" << 2 << 7 << "holds 40";
-    QTest::newRow("explanation too long after a long row")
-        << h + "\"1\",\"a\r\nb\",,,,,\n2,,,,," + QByteArray(301, 'x') + ",\n" << 4 << 6 << "301 bytes";
-    QTest::newRow("character outside code page 932")
-        << h + "1,,,caf\xC3\xA9,,,\n" << 2 << 4 << "U+00E9";
-    QTest::newRow("wave dash is not Microsoft's tilde")
-        << h + "1,,\xE3\x80\x9C,,,,\n" << 2 << 3 << "U+301C";
-    QTest::newRow("bad character on the third line of a field")
-        << h + "1,,,,,\"one\r\ntwo\r\n\xF0\x9F\x98\x80\",\n" << 4 << 6 << "U+1F600";
-    QTest::newRow("not UTF-8") << h + "1,,\x82\xA0,,,,\n" << 2 << 3 << "not UTF-8";
-    QTest::newRow("malformed quotes") << h + "1,\"a\"b,,,,,\n" << 2 << 2 << "closing quote";
+        << h + "1,,," + QString(26, QChar(0x3042)).toUtf8() + ",,,\n" << 2 << 4
+        << "解答 に入るのは 50 バイト（全角 25 文字、半角 50 文字）までです。この値は 26 文字で 52 バイト";
+    QTest::newRow("figure too long") << h + "1,,,,,," + QByteArray(41, 'f') + "\n" << 2 << 7 << "40 バイト";
+    // The row is the spreadsheet's row: a cell with a line break is one row.
+    QTest::newRow("explanation too long after a two-line cell")
+        << h + "\"1\",\"a\r\nb\",,,,,\n2,,,,," + QByteArray(301, 'x') + ",\n" << 3 << 6 << "301 バイト";
+    QTest::newRow("character outside code page 932") << h + "1,,,caf\xC3\xA9,,,\n" << 2 << 4 << "U+00E9";
+    QTest::newRow("wave dash is not Microsoft's tilde") << h + "1,,\xE3\x80\x9C,,,,\n" << 2 << 3 << "U+301C";
+    QTest::newRow("bad character on the third line of a cell")
+        << h + "1,,,,,\"one\r\ntwo\r\n\xF0\x9F\x98\x80\",\n" << 2 << 6 << "U+1F600";
+    QTest::newRow("bytes neither UTF-8 nor code page 932") << h + "1,,\x85\x40,,,,\n" << 2 << 3 << "シフトJIS（コードページ932） として読めない";
+    QTest::newRow("UTF-8 mark, then bytes that are not") << "\xEF\xBB\xBF" + h + "1,,\x82\xA0,,,,\n" << 2 << 3
+                                                         << "UTF-8 として読めない";
+    QTest::newRow("malformed quotes") << h + "1,\"a\"b,,,,,\n" << 2 << 2 << "閉じる引用符";
+    QByteArray rows200 = "問題文,解答\n";
+    for (int i = 1; i <= 200; ++i) rows200 += "q,a\n";
+    QTest::newRow("200 rows without record numbers") << rows200 << 201 << 0 << "199 問までです。この行が 200 問目";
   }
   void importRefusesBadInput() {
     QFETCH(QByteArray, csv);
-    QFETCH(int, line);
+    QFETCH(int, row);
     QFETCH(int, column);
     QFETCH(QString, words);
-    QByteArray bytes;
+    QByteArray bytes("x");
     const auto e = importBytes(csv, bytes);
     QVERIFY(e);
     QVERIFY2(e->message.contains(words), qPrintable(e->toString()));
-    QCOMPARE(e->line, line);
+    QCOMPARE(e->row, row);
     QCOMPARE(e->column, column);
+    QVERIFY(bytes.isEmpty());
+  }
+
+  void errorsNameTheRowAndColumn() {
+    QByteArray bytes;
+    const auto e = importBytes(kHeader + "1,,,,,,\n\"2\",\"a\r\nb\r\nc\",,,,,\n3,,," + QByteArray(51, 'k') + ",,,\n", bytes);
+    QVERIFY(e);
+    QVERIFY2(e->toString().startsWith(QStringLiteral("4 行目、D 列（kaitou）: ")), qPrintable(e->toString()));
+    QCOMPARE(columnLetter(1), QStringLiteral("A"));
+    QCOMPARE(columnLetter(26), QStringLiteral("Z"));
+    QCOMPARE(columnLetter(27), QStringLiteral("AA"));
+  }
+
+  // --- what a spreadsheet saves ------------------------------------------------
+
+  void importTakesWhatASpreadsheetSaves_data() {
+    QTest::addColumn<QByteArray>("csv");
+    // A Japanese spreadsheet's default: code page 932 (bytes from iconv -t CP932),
+    // Japanese column names, no record column, its own column order.
+    // 問題文,解答,問題番号,解説 / 川の読み？,かわ,1,訓読み / 山の読み？,やま,2,
+    QTest::newRow("code page 932, Japanese names, no record column")
+        << cp932Bytes("96e291e895b62c89f0939a2c96e291e894d48d862c89f090e00d0a"
+                      "90ec82cc93c782dd81482c82a982ed2c312c8c5093c782dd0d0a"
+                      "8e5282cc93c782dd81482c82e282dc2c322c0d0a");
+    const QByteArray utf8 = QStringLiteral("問題文,解答,問題番号,解説\r\n川の読み？,かわ,1,訓読み\r\n山の読み？,やま,2,\r\n").toUtf8();
+    QTest::newRow("UTF-8") << utf8;
+    QTest::newRow("UTF-8 with a byte order mark") << "\xEF\xBB\xBF" + utf8;
+    QTest::newRow("record column, English names, any order")
+        << QStringLiteral("kaitou,record,mondaibun,mondaibango,kaisetu\r\nやま,2,山の読み？,2,\r\nかわ,1,川の読み？,1,訓読み\r\n").toUtf8();
+  }
+  void importTakesWhatASpreadsheetSaves() {
+    QFETCH(QByteArray, csv);
+    QByteArray bytes;
+    const auto e = importBytes(csv, bytes);
+    QVERIFY2(!e, e ? qPrintable(e->toString()) : "");
+    QCOMPARE(bytes.size(), 2 * kLen);
+    QCOMPARE(bytes.left(kLen), rec("1", "川の読み？", "かわ", "", "訓読み", "clrt.jpg").toBytes());
+    QCOMPARE(bytes.mid(kLen), rec("2", "山の読み？", "やま", "", "", "clrt.jpg").toBytes());
+  }
+
+  void importTakes199Records() {
+    QByteArray csv = "問題文,解答\n";
+    for (int i = 1; i <= 199; ++i) csv += "q,a\n";
+    QByteArray bytes;
+    QVERIFY(!importBytes(csv, bytes));
+    QCOMPARE(bytes.size(), 199 * kLen);
+    QVERIFY(!importBytes(kHeader + "199,,,,,,\n", bytes));
+    QCOMPARE(bytes.size(), 199 * kLen);
   }
 
   // --- round trip -----------------------------------------------------------
@@ -321,42 +271,6 @@ class TestQuestionCsv : public QObject {
     QVERIFY(fromCsv == original);
   }
 
-  // --- writing the output file -------------------------------------------------
-
-  void refusedImportLeavesOutputAsItWas() {
-    const QString csv = path("bad.csv");
-    const QString out = path("keep.nek");
-    writeFile(csv, kHeader + "1,,,ok,,,\n2,,,\xC3\xA9,,,\n");
-    writeFile(out, QByteArray(3 * kLen, 'k'));
-    const ToolRun run = tool({"import", csv, out});
-    QCOMPARE(run.status, 1);
-    QVERIFY(run.out.isEmpty());
-    QVERIFY2(run.err.contains("line 3, column 4 (kaitou)"), run.err.constData());
-    QCOMPARE(readFile(out), QByteArray(3 * kLen, 'k'));
-    QCOMPARE(QDir(dir_.path()).entryList(QDir::Files | QDir::Hidden).filter("keep"), QStringList{"keep.nek"});
-  }
-
-  void importReplacesOutputWhole() {
-    const QString csv = path("good.csv");
-    const QString out = path("replace.nek");
-    writeFile(csv, kHeader + "1,,,ok,,,\n");
-    writeFile(out, QByteArray(10 * kLen, 'k'));
-    const ToolRun run = tool({"import", csv, out});
-    QCOMPARE(run.status, 0);
-    QVERIFY(run.err.isEmpty());
-    QCOMPARE(readFile(out), rec("", "", "ok", "", "", "clrt.jpg").toBytes());
-  }
-
-  void failedWriteLeavesNothing() {
-    QString error;
-    QVERIFY(!writeWhole(path("no/such/folder/x.nek"), "abc", error));
-    QVERIFY(!error.isEmpty());
-    writeFile(path("one.csv"), kHeader + "1,,,ok,,,\n");
-    const ToolRun run = tool({"import", path("one.csv"), dir_.path()});
-    QCOMPARE(run.status, 1);
-    QVERIFY(run.err.contains("folder"));
-  }
-
   // --- check ----------------------------------------------------------------
 
   void checkFindsProblems_data() {
@@ -366,28 +280,28 @@ class TestQuestionCsv : public QObject {
     const QByteArray good = rec("1", "q", "a", "", "", "clrt.jpg").toBytes();
     const QByteArray blankFigure = rec("2", "q", "a", "", "", "").toBytes();
     QTest::newRow("clean, blank figure ignored") << good + blankFigure << QStringList{} << QStringList{};
-    QTest::newRow("empty file") << QByteArray() << QStringList{"no records"} << QStringList{};
-    QTest::newRow("trailing piece") << good + "xyz" << QStringList{"3 bytes after record 1"} << QStringList{};
+    QTest::newRow("empty file") << QByteArray() << QStringList{"問題が1つもありません"} << QStringList{};
+    QTest::newRow("trailing piece") << good + "xyz" << QStringList{"レコード 1 のあとの 3 バイト"} << QStringList{};
     QByteArray bad = good;
     bad[1215] = char(0xFF);
     bad[20] = char(0x85);
     bad[21] = char(0x40);
     QTest::newRow("undecodable bytes") << good + bad
-                                       << QStringList{"record 2, mondaibun: 1 undecodable", "record 2, zukeifile: 1 undecodable",
-                                                      "figure file"}
+                                       << QStringList{"レコード 2 の問題文: 読めないバイトが 1 か所", "レコード 2 の図形ファイル名: 読めないバイトが 1 か所",
+                                                      "図形ファイル"}
                                        << QStringList{};
     QTest::newRow("missing figures grouped")
         << good + rec("2", "", "", "", "", "map.bmp").toBytes() + rec("3", "", "", "", "", "map.bmp").toBytes() +
                rec("4", "", "", "", "", "none.jpg").toBytes() + rec("5", "", "", "", "", "map.bmp").toBytes()
-        << QStringList{"\"map.bmp\" is missing beside the file (record 2-3, 5)", "\"none.jpg\" is missing"}
+        << QStringList{"「map.bmp」が問題ファイルと同じフォルダーにありません（レコード 2-3, 5）", "「none.jpg」が"}
         << QStringList{};
     QTest::newRow("letter case differs") << rec("1", "", "", "", "", "CLRT.JPG").toBytes()
-                                         << QStringList{"\"clrt.jpg\" differs only in letter case"} << QStringList{};
+                                         << QStringList{"大文字と小文字だけが違う「clrt.jpg」"} << QStringList{};
     QTest::newRow("gaps are a note") << good + QByteArray(2 * kLen, '\0') + good << QStringList{}
-                                     << QStringList{"record 2-3 never written"};
+                                     << QStringList{"レコード 2-3 は一度も書かれていません"};
     QByteArray many;
     for (int i = 0; i < 201; ++i) many += good;
-    QTest::newRow("past the study screen") << many << QStringList{"records 200-201 are past the 199"} << QStringList{};
+    QTest::newRow("past the study screen") << many << QStringList{"レコード 200-201 は、学習画面で開ける 199 問を超えています"} << QStringList{};
   }
   void checkFindsProblems() {
     QFETCH(QByteArray, bytes);
@@ -402,66 +316,6 @@ class TestQuestionCsv : public QObject {
     for (qsizetype i = 0; i < notes.size(); ++i) QVERIFY2(r.notes[i].contains(notes[i]), qPrintable(r.notes[i]));
   }
 
-  // --- command line -----------------------------------------------------------
-
-  void commandLine_data() {
-    QTest::addColumn<QStringList>("args");
-    QTest::addColumn<int>("status");
-    QTest::addColumn<QByteArray>("errWords");
-    QTest::newRow("no command") << QStringList{} << 2 << QByteArray("no command");
-    QTest::newRow("unknown command") << QStringList{"frobnicate"} << 2 << QByteArray("unknown command 'frobnicate'");
-    QTest::newRow("unknown option") << QStringList{"export", "-x", "a.nek"} << 2 << QByteArray("unknown option '-x'");
-    QTest::newRow("export without file") << QStringList{"export"} << 2 << QByteArray("one question file");
-    QTest::newRow("-o without name") << QStringList{"export", "a.nek", "-o"} << 2 << QByteArray("needs a file name");
-    QTest::newRow("import with one file") << QStringList{"import", "a.csv"} << 2 << QByteArray("a CSV file and");
-    QTest::newRow("check without file") << QStringList{"check"} << 2 << QByteArray("check takes");
-    QTest::newRow("export of a missing file") << QStringList{"export", "missing.nek"} << 1
-                                              << QByteArray("missing.nek: no such file");
-    QTest::newRow("check of a folder") << QStringList{"check", "."} << 1 << QByteArray("is a folder");
-  }
-  void commandLine() {
-    QFETCH(QStringList, args);
-    QFETCH(int, status);
-    QFETCH(QByteArray, errWords);
-    const ToolRun run = tool(args);
-    QCOMPARE(run.status, status);
-    QVERIFY2(run.err.contains(errWords), run.err.constData());
-    QVERIFY(run.out.isEmpty());
-    QVERIFY(!QFile::exists(QStringLiteral("missing.nek")));  // reading never creates
-    if (status == 2) QVERIFY(run.err.contains("--help"));
-  }
-
-  void help() {
-    for (const QStringList& args : {QStringList{"--help"}, QStringList{"-h"}, QStringList{"import", "--help"}}) {
-      const ToolRun run = tool(args);
-      QCOMPARE(run.status, 0);
-      QVERIFY(run.out.contains("Usage: neka-tool export"));
-      QVERIFY(run.out.contains("record,mondaibango,mondaibun,kaitou,betukaitou,kaisetu,zukeifile"));
-      QVERIFY(run.err.isEmpty());
-    }
-  }
-
-  void exportToFileAndCheck() {
-    const QString nek = path("set.nek");
-    writeFile(nek, rec("1", "q", "a", "", "", "clrt.jpg").toBytes() + rec("2", "q", "a", "", "", "gone.bmp").toBytes());
-    writeFile(path("clrt.jpg"), "picture");
-    const QString csv = path("set.csv");
-    ToolRun run = tool({"export", nek, "-o", csv});
-    QCOMPARE(run.status, 0);
-    QVERIFY(run.out.isEmpty());
-    QCOMPARE(readFile(csv), kHeader + "1,1,q,a,,,clrt.jpg\r\n2,2,q,a,,,gone.bmp\r\n");
-    run = tool({"export", nek});
-    QCOMPARE(run.out, readFile(csv));
-    run = tool({"check", nek});
-    QCOMPARE(run.status, 1);
-    QVERIFY(run.out.contains("set.nek: 2 records"));
-    QVERIFY(run.out.contains("\"gone.bmp\" is missing beside the file (record 2)"));
-    QVERIFY(run.out.contains("1 problem found"));
-    writeFile(path("gone.bmp"), "picture");
-    run = tool({"check", nek});
-    QCOMPARE(run.status, 0);
-    QVERIFY(run.out.contains("no problems found"));
-  }
 };
 
 QTEST_MAIN(TestQuestionCsv)

@@ -10,6 +10,7 @@
 #include <QTest>
 
 #include "questionbank/module1.h"
+#include "platform/csv.h"
 #include "questionbank/questioncsv.h"
 #include "questionbank/questionfile.h"
 
@@ -133,27 +134,25 @@ class TestRobustness : public QObject {
     const QByteArray csv = questioncsv::exportBytes(bytes, &summary);
     QCOMPARE(summary.records, k);
     QCOMPARE(summary.trailingBytes, bytes.size() % kLen);
-    QList<questioncsv::CsvRow> rows;
-    const auto parseError = questioncsv::parseCsv(QString::fromUtf8(csv), rows);
-    QVERIFY2(!parseError, parseError ? qPrintable(parseError->toString()) : "");
+    QList<neka::csv::Row> rows;
+    neka::csv::ParseError parseError;
+    QVERIFY(neka::csv::parse(QString::fromUtf8(csv), rows, parseError));
     QCOMPARE(rows.size(), summary.exported + 1);
     for (const auto& row : rows) QCOMPARE(row.fields.size(), 7);
     QByteArray back;
     if (const auto e = questioncsv::importBytes(csv, back)) {
-      QVERIFY(e->line >= 2);
+      QVERIFY(e->row >= 2);
       QVERIFY(e->column >= 2);
     } else {
       QVERIFY(back.size() <= bytes.size());
     }
 
     // The check finds the trailing piece and the undecodable bytes.
-    QFile in(path);
-    QVERIFY(in.open(QIODevice::ReadOnly));
-    const questioncsv::CheckReport report = questioncsv::checkQuestions(in, dir_.path());
+    const questioncsv::CheckReport report = questioncsv::checkQuestions(bytes, dir_.path());
     QCOMPARE(report.records, k);
     const bool undecodable = csv.contains("\xEF\xBF\xBD");
-    QCOMPARE(report.problems.join('\n').contains(QStringLiteral("undecodable")), undecodable);
-    QCOMPARE(report.problems.join('\n').contains(QStringLiteral("not a whole record")), bytes.size() % kLen != 0);
+    QCOMPARE(report.problems.join('\n').contains(QStringLiteral("読めないバイト")), undecodable);
+    QCOMPARE(report.problems.join('\n').contains(QStringLiteral("切れ端")), bytes.size() % kLen != 0);
 
     QVERIFY2(timer.elapsed() < 20000, "damaged input must not slow the readers to a crawl");
   }

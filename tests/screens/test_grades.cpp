@@ -4,6 +4,7 @@
 #include <QAction>
 #include <QLabel>
 #include <QLineEdit>
+#include <QListView>
 #include <QListWidget>
 #include <QMenuBar>
 #include <QTest>
@@ -15,6 +16,7 @@
 #include "screens/form1.h"
 #include "screens/form2.h"
 #include "screens/form9.h"
+#include "support/filesizelimit.h"
 #include "support/harness.h"
 
 using namespace neka;
@@ -71,6 +73,9 @@ class TestGrades : public QObject {
   void listIsNeverClearedWhileOpen();
   void listOfAFileOfManyRecords();
   void fixedCsvThatCannotBeWritten();
+  void fixedCsvCutShortKeepsThePreviousOne();
+  void largestGradeFileListsWithUniformRows();
+  void gradeTableIsLetGoWhenTheScreenCloses();
   void fileThatCannotBeRead();
   void printedTable();
   void csvToAChosenFile();
@@ -186,6 +191,77 @@ void TestGrades::fixedCsvThatCannotBeWritten() {
   QVERIFY2(h.dialogs.asked[0].text.contains(QDir::toNativeSeparators(h.path(QStringLiteral("plainfile/app/seisekiex.csv")))),
            qPrintable(h.dialogs.asked[0].text));
   QVERIFY(h.dialogs.asked[0].text.contains(QStringLiteral("書き込めませんでした")));
+}
+
+void TestGrades::fixedCsvCutShortKeepsThePreviousOne() {
+  // A full disk (here a file-size limit) while "seisekiex.csv" is written:
+  // the previous file stays whole and the message gives the reason.
+  Harness h;
+  writeSample(h);
+  const QString csv = h.path(QStringLiteral("seisekiex.csv"));
+  neka::test::writeFile(csv, "previous list");
+  Form9* f = openOnGradeFile(h);
+  {
+    test::FileSizeLimit limit(100);
+    QVERIFY(limit.ok());
+    f->seisekigamenh->trigger();
+  }
+  processDeletes();
+  QCOMPARE(listItems(h.screens->form1()->List1), sampleListLines());
+  QCOMPARE(readFile(csv), QByteArray("previous list"));
+  QCOMPARE(h.dialogs.asked.size(), 1);
+  QVERIFY2(h.dialogs.asked[0].text.contains(QStringLiteral("ファイルの大きさの上限")), qPrintable(h.dialogs.asked[0].text));
+  QCOMPARE(QDir(h.tmp.path()).entryList({QStringLiteral(".seisekiex*")}, QDir::Files | QDir::Hidden), QStringList{});
+}
+
+void TestGrades::largestGradeFileListsWithUniformRows() {
+  // One mistyped number near the top makes the file 8 MB: 99,999 records,
+  // every one listed, in a view that lays out only the rows on screen.
+  Harness h;
+  QVERIFY(writeGradeRecord(h.path(QStringLiteral("seiseki")), 99999,
+                           grade(QStringLiteral("99999"), QStringLiteral("山田"), QStringLiteral("70"))).ok());
+  openOnGradeFile(h)->seisekigamenh->trigger();
+  processDeletes();
+  Form1* l = h.screens->form1();
+  QListView* view = l->findChild<QListView*>(QStringLiteral("List1"));
+  QVERIFY(view);
+  QVERIFY(view->uniformItemSizes());
+  QCOMPARE(l->count(), 100000);
+  QCOMPARE(view->model()->rowCount(), 100000);
+  QVERIFY(view->model()->index(99999, 0).data().toString().startsWith(pad(QStringLiteral("99999"), 10) + QStringLiteral("   山田 ")));
+  QVERIFY(QTest::qWaitForWindowExposed(l));
+  // Every row has the same height, whatever its text.
+  QCOMPARE(view->sizeHintForIndex(view->model()->index(5, 0)).height(),
+           view->sizeHintForIndex(view->model()->index(99999, 0)).height());
+  QCoreApplication::processEvents();
+  view->scrollToBottom();
+  QTRY_VERIFY2(view->indexAt(QPoint(5, view->viewport()->height() / 2)).row() > 99000,
+               qPrintable(QString::number(view->indexAt(QPoint(5, view->viewport()->height() / 2)).row())));
+  // The list holds its lines; the grade table is gone.
+  QCOMPARE(h.m.grades.count(), 0);
+  QCOMPARE(h.m.grades.bango.capacity(), 0);
+  // The next use adds as many lines again.
+  openOnGradeFile(h)->seisekigamenh->trigger();
+  processDeletes();
+  QCOMPARE(l->count(), 200000);
+}
+
+void TestGrades::gradeTableIsLetGoWhenTheScreenCloses() {
+  Harness h;
+  writeSample(h);
+  h.dialogs.fileAnswers << h.path(QStringLiteral("out.csv"));
+  Form9* f = openOnGradeFile(h);
+  f->seisekifile->trigger();
+  QCOMPARE(h.m.grades.count(), 3);  // kept while the screen is open
+  f->close();
+  processDeletes();
+  QVERIFY(!h.screens->form9());
+  QCOMPARE(h.m.grades.count(), 0);
+  QCOMPARE(h.m.grades.simei.capacity(), 0);
+  openOnGradeFile(h)->seisekiinsatu->trigger();
+  processDeletes();
+  QCOMPARE(h.m.grades.count(), 0);
+  QCOMPARE(h.printer.lastTexts().size(), 2 + 2 * 3);
 }
 
 void TestGrades::fileThatCannotBeRead() {

@@ -61,4 +61,11 @@ QStringList listItems(const QListWidget* list) {
   return out;
 }
 
+QStringList listItems(const QListView* list) {
+  QStringList out;
+  const QAbstractItemModel* model = list->model();
+  for (int i = 0; model && i < model->rowCount(); ++i) out << model->index(i, 0).data().toString();
+  return out;
+}
+
 }  // namespace neka::test

@@ -9,6 +9,7 @@
 #include <memory>
 
 class QListWidget;
+class QListView;
 
 #include "platform/clock.h"
 #include "platform/dialogs.h"
@@ -47,5 +48,7 @@ QByteArray questionFileBytes(int records);
 
 // The texts of a list box, top to bottom.
 QStringList listItems(const QListWidget* list);
+// The lines of a model-backed list view.
+QStringList listItems(const QListView* list);
 
 }  // namespace neka::test

@@ -48,18 +48,58 @@ class TestTool : public QObject {
  private Q_SLOTS:
   void initTestCase() { QVERIFY2(QFile::exists(kTool), qPrintable(kTool)); }
 
-  void usageAndHelp() {
+  void usageHelpAndVersion() {
     Run r = run({});
     QCOMPARE(r.status, 2);
     QVERIFY(r.out.isEmpty());
-    QVERIFY(r.err.contains("Usage: neka-tool"));
+    QVERIFY(r.err.contains("neka-tool export"));
     r = run({"--help"});
     QCOMPARE(r.status, 0);
-    QVERIFY(r.out.contains("Usage: neka-tool"));
+    QVERIFY(r.out.contains("neka-tool import IN.csv OUT.nek"));
     QVERIFY(r.err.isEmpty());
     r = run({"export", "--bogus", "x.nek"});
     QCOMPARE(r.status, 2);
-    QVERIFY(r.err.contains("unknown option '--bogus'"));
+    QVERIFY(QString::fromUtf8(r.err).contains(QStringLiteral("「--bogus」")));
+    r = run({"--version"});
+    QCOMPARE(r.status, 0);
+    QCOMPARE(r.out, QByteArray("neka-tool " NEKA_VERSION_TEXT "\n"));
+  }
+
+  void fileSizeLimitFailsTheWriteInsteadOfKillingTheTool() {
+    // Under `ulimit -f` a write past the limit raises SIGXFSZ; the tool
+    // ignores it, so the write fails and is reported.
+    const QString nek = kSample + QStringLiteral("/kanji.nek");
+    const QString out = dir_.filePath("limited.csv");
+    {
+      QFile f(out);
+      QVERIFY(f.open(QIODevice::WriteOnly));
+      f.write("previous");
+    }
+    QProcess p;
+    p.start(QStringLiteral("/bin/sh"), {"-c", "ulimit -f 1 && exec \"$0\" export \"$1\" -o \"$2\"", kTool, nek, out});
+    QVERIFY(p.waitForFinished(30000));
+    QCOMPARE(p.exitStatus(), QProcess::NormalExit);
+    QCOMPARE(p.exitCode(), 1);
+    QVERIFY2(QString::fromUtf8(p.readAllStandardError()).contains(QStringLiteral("上限")), "no reason given");
+    QCOMPARE(readFile(out), QByteArray("previous"));
+  }
+
+  void standardOutputIntoAPipeStaysAPipe() {
+    // -o /dev/stdout into a pipe writes into the pipe, -o - too.
+    const QString nek = kSample + QStringLiteral("/kanji.nek");
+    const Run plain = run({"export", nek});
+    QCOMPARE(plain.status, 0);
+    QCOMPARE(run({"export", nek, "-o", "/dev/stdout"}).out, plain.out);
+    QCOMPARE(run({"export", nek, "-o", "-"}).out, plain.out);
+  }
+
+  void endlessStandardInputIsRefused() {
+    QProcess p;
+    p.start(QStringLiteral("/bin/sh"), {"-c", "exec \"$0\" import - \"$1\" < /dev/zero", kTool, dir_.filePath("z.nek")});
+    QVERIFY(p.waitForFinished(30000));
+    QCOMPARE(p.exitCode(), 1);
+    QVERIFY(QString::fromUtf8(p.readAllStandardError()).contains(QStringLiteral("大きすぎる")));
+    QVERIFY(!QFile::exists(dir_.filePath("z.nek")));
   }
 
   void sampleRoundTripsByteForByte() {
@@ -87,7 +127,7 @@ class TestTool : public QObject {
   void sampleChecksClean() {
     const Run r = run({"check", "kanji.nek"}, kSample);
     QVERIFY2(r.status == 0, r.out.constData());
-    QVERIFY(r.out.contains("kanji.nek: no problems found"));
+    QVERIFY(QString::fromUtf8(r.out).contains(QStringLiteral("kanji.nek: 問題点はありません")));
     QVERIFY(r.err.isEmpty());
   }
 
@@ -109,7 +149,7 @@ class TestTool : public QObject {
     const Run r = run({"import", csv, out});
     QCOMPARE(r.status, 1);
     QVERIFY(r.out.isEmpty());
-    QVERIFY2(r.err.contains("line 4, column 7 (zukeifile)"), r.err.constData());
+    QVERIFY2(QString::fromUtf8(r.err).contains(QStringLiteral("3 行目、G 列（zukeifile）")), r.err.constData());
     QCOMPARE(readFile(out), QByteArray("previous contents"));
   }
 
@@ -122,9 +162,10 @@ class TestTool : public QObject {
     }
     const Run r = run({"check", nek});
     QCOMPARE(r.status, 1);
-    QVERIFY(r.out.contains("broken.nek: 1 record"));
-    QVERIFY(r.out.contains("undecodable"));
-    QVERIFY(r.out.contains("4 bytes after record 1 are not a whole record"));
+    const QString out = QString::fromUtf8(r.out);
+    QVERIFY(out.contains(QStringLiteral("broken.nek: 1 問")));
+    QVERIFY(out.contains(QStringLiteral("読めないバイト")));
+    QVERIFY(out.contains(QStringLiteral("レコード 1 のあとの 4 バイトは1レコード（1250 バイト）に満たない切れ端です")));
   }
 };
 
