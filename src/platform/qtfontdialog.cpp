@@ -59,9 +59,11 @@ QtFontDialog::QtFontDialog(const QFont& start, QWidget* parent) : QDialog(parent
   };
 
   auto* columns = new QHBoxLayout;
-  columns->addLayout(makeColumn(QStringLiteral("フォント名(&F):"), "family", familyEdit, familyList, 200), 3);
-  columns->addLayout(makeColumn(QStringLiteral("スタイル(&Y):"), "style", styleEdit, styleList, 110), 2);
-  columns->addLayout(makeColumn(QStringLiteral("サイズ(&S):"), "size", sizeEdit, sizeList, 60), 1);
+  columns->addLayout(makeColumn(QStringLiteral("フォント名(&F):"), "family", familyEdit, familyList, 220), 1);
+  columns->addLayout(makeColumn(QStringLiteral("スタイル(&Y):"), "style", styleEdit, styleList, 110));
+  columns->addLayout(makeColumn(QStringLiteral("サイズ(&S):"), "size", sizeEdit, sizeList, 70));
+  for (QWidget* w : std::initializer_list<QWidget*>{styleEdit, styleList}) w->setMaximumWidth(150);
+  for (QWidget* w : std::initializer_list<QWidget*>{sizeEdit, sizeList}) w->setMaximumWidth(80);
 
   familyList->addItems(QFontDatabase::families());
   styleList->addItems(styleNames());
