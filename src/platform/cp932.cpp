@@ -1,8 +1,11 @@
 #include "platform/cp932.h"
 
+#include <unicode/uchar.h>
 #include <unicode/ucnv.h>
+#include <unicode/ucnv_cb.h>
 
 #include <memory>
+#include <utility>
 #include <stdexcept>
 
 namespace neka::cp932 {
@@ -32,15 +35,51 @@ inline char16_t toIcu(char16_t c) {
   }
 }
 
+// Five single bytes that Microsoft's table maps to U+0080 and to private-use
+// characters, and ICU's windows-31j leaves out: 80, A0, FD, FE, FF.
+constexpr std::pair<unsigned char, char16_t> kSingleBytes[] = {
+    {0x80, 0x0080}, {0xA0, 0xF8F0}, {0xFD, 0xF8F1}, {0xFE, 0xF8F2}, {0xFF, 0xF8F3}};
+
+// Decoding: one of the five bytes becomes its character; any other byte or
+// pair without a character becomes one U+FFFD, and decoding goes on.
+void toUnicodeMisses(const void*, UConverterToUnicodeArgs* args, const char* codeUnits, int32_t length,
+                     UConverterCallbackReason reason, UErrorCode* err) {
+  if (reason > UCNV_IRREGULAR) return;  // reset, close, clone
+  char16_t out = 0xFFFD;
+  if (length == 1)
+    for (const auto& [byte, ch] : kSingleBytes)
+      if (static_cast<unsigned char>(codeUnits[0]) == byte) out = ch;
+  *err = U_ZERO_ERROR;
+  ucnv_cbToUWriteUChars(args, reinterpret_cast<const UChar*>(&out), 1, 0, err);
+}
+
+// Encoding: the five characters go back to their bytes; an invisible
+// default-ignorable character (soft hyphen, zero-width space, byte order mark,
+// variation selector, ...) is left out; any other character is written "?".
+void fromUnicodeMisses(const void*, UConverterFromUnicodeArgs* args, const UChar*, int32_t, UChar32 codePoint,
+                       UConverterCallbackReason reason, UErrorCode* err) {
+  if (reason > UCNV_IRREGULAR) return;
+  *err = U_ZERO_ERROR;
+  for (const auto& [byte, ch] : kSingleBytes) {
+    if (codePoint == ch) {
+      const char b = static_cast<char>(byte);
+      ucnv_cbFromUWriteBytes(args, &b, 1, 0, err);
+      return;
+    }
+  }
+  if (reason == UCNV_UNASSIGNED && u_hasBinaryProperty(codePoint, UCHAR_DEFAULT_IGNORABLE_CODE_POINT)) return;
+  ucnv_cbFromUWriteBytes(args, "?", 1, 0, err);
+}
+
 UConverter* converter() {
   // One converter per thread: opening one costs more than most conversions.
   thread_local std::unique_ptr<UConverter, ConverterDeleter> conv = [] {
     UErrorCode err = U_ZERO_ERROR;
     UConverter* c = ucnv_open("windows-31j", &err);
     if (U_FAILURE(err) || !c) throw std::runtime_error("code page 932 converter is not available");
-    ucnv_setToUCallBack(c, UCNV_TO_U_CALLBACK_STOP, nullptr, nullptr, nullptr, &err);
-    ucnv_setFromUCallBack(c, UCNV_FROM_U_CALLBACK_SUBSTITUTE, nullptr, nullptr, nullptr, &err);
-    ucnv_setSubstChars(c, "?", 1, &err);
+    ucnv_setToUCallBack(c, toUnicodeMisses, nullptr, nullptr, nullptr, &err);
+    ucnv_setFromUCallBack(c, fromUnicodeMisses, nullptr, nullptr, nullptr, &err);
+    if (U_FAILURE(err)) throw std::runtime_error("code page 932 converter cannot be set up");
     return std::unique_ptr<UConverter, ConverterDeleter>(c);
   }();
   return conv.get();
@@ -81,16 +120,9 @@ QString decode(const char* data, qsizetype size) {
   UChar* const base = reinterpret_cast<UChar*>(out.data());
   UChar* t = base;
   const char* s = data;
-  const char* const sLimit = data + size;
-  while (s < sLimit) {
-    UErrorCode err = U_ZERO_ERROR;
-    ucnv_toUnicode(c, &t, base + out.size(), &s, sLimit, nullptr, true, &err);
-    if (U_SUCCESS(err)) break;
-    // The stop callback leaves s after the bad byte or pair; say so with one
-    // replacement character and carry on with the rest.
-    *t++ = 0xFFFD;
-    ucnv_resetToUnicode(c);
-  }
+  UErrorCode err = U_ZERO_ERROR;
+  // Every byte gives at most one UTF-16 unit, so the output always fits.
+  ucnv_toUnicode(c, &t, base + out.size(), &s, data + size, nullptr, true, &err);
   out.truncate(t - base);
   for (QChar& ch : out) ch = QChar(fromIcu(ch.unicode()));
   return out;

@@ -9,11 +9,17 @@
 
 namespace neka::cp932 {
 
-// Encodes text with Microsoft's table.  A character the code page cannot hold
-// is written as "?".
+// Encodes text with Microsoft's table, single bytes 80, A0, FD, FE and FF
+// included (from U+0080 and U+F8F0 to U+F8F3).  A visible character the code
+// page cannot hold is written as "?".  An invisible one, that is a Unicode
+// default-ignorable character (soft hyphen, zero-width space and joiners,
+// direction marks, byte order mark, variation selectors, ...), is left out:
+// text pasted into a box keeps on paper and in the file what the teacher saw
+// on screen, where a "?" would appear in the middle of a word or an answer.
 QByteArray encode(const QString& text);
 
-// Decodes bytes with Microsoft's table.  A byte (or byte pair) that has no
+// Decodes bytes with Microsoft's table: the single bytes 80, A0, FD, FE and
+// FF become U+0080 and U+F8F0 to U+F8F3.  A byte (or byte pair) that has no
 // character becomes one U+FFFD; the bytes after it are decoded as usual.
 QString decode(const QByteArray& bytes);
 QString decode(const char* data, qsizetype size);

@@ -9,13 +9,14 @@
 #include <QPixmap>
 #include <QVBoxLayout>
 #include <QFileDialog>
-#include <QFontInfo>
-#include <QFontDialog>
+#include <QFileSystemModel>
+#include <QIdentityProxyModel>
 #include <QInputDialog>
 #include <QLineEdit>
 #include <QMessageBox>
 
 #include "platform/printer.h"
+#include "platform/qtfontdialog.h"
 #include "platform/qtprinter.h"
 
 namespace neka {
@@ -23,13 +24,32 @@ namespace {
 
 QWidget* parentWindow() { return QApplication::activeWindow(); }
 
-// Native GTK dialogs hang a headless run; Qt's own dialog works everywhere.
-bool useNative() {
-  const QString p = QGuiApplication::platformName();
-  return p != QStringLiteral("offscreen") && p != QStringLiteral("minimal");
+const QLocale& japanese() {
+  static const QLocale ja(QLocale::Japanese, QLocale::Japan);
+  return ja;
 }
 
+// The file list of Qt's file dialog takes its sizes and dates from the
+// system's locale (the environment's, often "C"); this shows them as a
+// Japanese desktop does: "300 バイト", "4.88 KB", "2026/12/13 9:05".
+class JapaneseFileList final : public QIdentityProxyModel {
+ public:
+  using QIdentityProxyModel::QIdentityProxyModel;
+  QVariant data(const QModelIndex& index, int role) const override {
+    const auto* files = qobject_cast<const QFileSystemModel*>(sourceModel());
+    if (files && role == Qt::DisplayRole && (index.column() == 1 || index.column() == 3)) {
+      const QModelIndex source = mapToSource(index);
+      if (index.column() == 3) return japanese().toString(files->lastModified(source), QLocale::ShortFormat);
+      if (!files->isDir(source))
+        return japanese().formattedDataSize(files->size(source), 2, QLocale::DataSizeTraditionalFormat);
+    }
+    return QIdentityProxyModel::data(index, role);
+  }
+};
+
 }  // namespace
+
+QtDialogs::QtDialogs() { QLocale::setDefault(japanese()); }
 
 bool QtDialogs::messageBox(const QString& text, const QString& title) {
   QMessageBox box(QMessageBox::NoIcon, title, text, QMessageBox::Ok | QMessageBox::Cancel, parentWindow());
@@ -51,7 +71,13 @@ QString QtDialogs::inputBox(const QString& prompt, const QString& title, const Q
 
 std::optional<QString> QtDialogs::fileDialog(const FileDialogRequest& request) {
   QFileDialog dlg(parentWindow());
-  if (!useNative()) dlg.setOption(QFileDialog::DontUseNativeDialog);
+  // Qt's own dialog on every desktop: it speaks Japanese through Qt's
+  // translation and, with the list below, shows sizes and dates the Japanese
+  // way whatever the desktop's language (a native dialog follows the
+  // desktop's, and hangs a headless run).
+  dlg.setOption(QFileDialog::DontUseNativeDialog);
+  dlg.setLocale(japanese());
+  dlg.setProxyModel(new JapaneseFileList(&dlg));
   dlg.setAcceptMode(request.kind == FileDialogKind::Open ? QFileDialog::AcceptOpen : QFileDialog::AcceptSave);
   if (request.kind == FileDialogKind::Open)
     dlg.setFileMode((request.flags & 0x1000) ? QFileDialog::ExistingFile : QFileDialog::AnyFile);
@@ -67,54 +93,12 @@ std::optional<QString> QtDialogs::fileDialog(const FileDialogRequest& request) {
 }
 
 std::optional<FontChoice> QtDialogs::fontDialog(int) {
-  // The font dialog with a colour box under it, as the font dialog of the
-  // common dialog has (flag 0x100 "effects": underline, strikeout, colour).
-  QDialog dlg(parentWindow());
-  dlg.setWindowTitle(QStringLiteral("フォント"));
   // Opens on the font the screens start with ("ＭＳ 明朝" is shown through its
   // substitute, which the list holds).
   QFont start(QStringLiteral("ＭＳ 明朝"), 14);
-  start.setFamily(QFontInfo(start).family());
-  auto* fonts = new QFontDialog(start, &dlg);
-  fonts->setWindowFlags(Qt::Widget);
-  fonts->setOptions(QFontDialog::NoButtons | (useNative() ? QFontDialog::FontDialogOptions() : QFontDialog::DontUseNativeDialog));
-  auto* colours = new QComboBox(&dlg);
-  colours->setObjectName(QStringLiteral("colour"));
-  const std::pair<const char*, quint32> standard[] = {
-      {"黒", 0xFF000000}, {"栗色", 0xFF800000}, {"緑", 0xFF008000}, {"オリーブ", 0xFF808000},
-      {"紺", 0xFF000080}, {"紫", 0xFF800080}, {"緑青", 0xFF008080}, {"灰色", 0xFF808080},
-      {"銀色", 0xFFC0C0C0}, {"赤", 0xFFFF0000}, {"黄緑", 0xFF00FF00}, {"黄", 0xFFFFFF00},
-      {"青", 0xFF0000FF}, {"赤紫", 0xFFFF00FF}, {"水色", 0xFF00FFFF}, {"白", 0xFFFFFFFF},
-  };
-  for (const auto& [name, argb] : standard) {
-    QPixmap swatch(16, 16);
-    swatch.fill(QColor::fromRgba(argb));
-    colours->addItem(QIcon(swatch), QString::fromUtf8(name), QVariant::fromValue(argb));
-  }
-  auto* buttons = new QDialogButtonBox(QDialogButtonBox::Ok | QDialogButtonBox::Cancel, &dlg);
-  QObject::connect(buttons, &QDialogButtonBox::accepted, &dlg, &QDialog::accept);
-  QObject::connect(buttons, &QDialogButtonBox::rejected, &dlg, &QDialog::reject);
-  // Enter and Escape inside the font part answer for the whole dialog.
-  QObject::connect(fonts, &QDialog::accepted, &dlg, &QDialog::accept);
-  QObject::connect(fonts, &QDialog::rejected, &dlg, &QDialog::reject);
-  auto* colourRow = new QHBoxLayout;
-  colourRow->addWidget(new QLabel(QStringLiteral("色:"), &dlg));
-  colourRow->addWidget(colours, 1);
-  auto* layout = new QVBoxLayout(&dlg);
-  layout->addWidget(fonts);
-  layout->addLayout(colourRow);
-  layout->addWidget(buttons);
+  QtFontDialog dlg(start, parentWindow());
   if (dlg.exec() != QDialog::Accepted) return std::nullopt;
-  const QFont f = fonts->currentFont();
-  FontChoice c;
-  c.name = f.family();
-  c.size = f.pointSizeF();
-  c.bold = f.bold();
-  c.italic = f.italic();
-  c.underline = f.underline();
-  c.strikeout = f.strikeOut();
-  c.color = colours->currentData().value<quint32>();
-  return c;
+  return dlg.choice();
 }
 
 bool QtDialogs::printerSetup(Printer& printer, int) {

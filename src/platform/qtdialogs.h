@@ -9,6 +9,9 @@ namespace neka {
 
 class QtDialogs final : public DialogBackend {
  public:
+  // Makes Japan's locale the default, so that Qt's dialogs show dates,
+  // sizes and numbers as a Japanese desktop does.
+  QtDialogs();
   bool messageBox(const QString& text, const QString& title) override;
   QString inputBox(const QString& prompt, const QString& title, const QString& initial) override;
   std::optional<QString> fileDialog(const FileDialogRequest& request) override;

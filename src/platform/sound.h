@@ -26,12 +26,18 @@ class SoundSystem {
 
 // Records what was asked of its devices, one line a command:
 // "open <file name>", "prev <file name>", "play <file name>", "close <file name>".
+// Given another sound system, its devices also pass every command on to that
+// system's devices, so the real ones can be watched at work.
 class RecordingSoundSystem final : public SoundSystem {
  public:
+  explicit RecordingSoundSystem(SoundSystem* passOnTo = nullptr) : passOnTo_(passOnTo) {}
   std::unique_ptr<SoundDevice> createDevice() override;
   QStringList log;
   // The file names of the sounds played, in order.
   QStringList played() const;
+
+ private:
+  SoundSystem* passOnTo_;
 };
 
 }  // namespace neka

@@ -151,6 +151,10 @@ FileChooserPanel::FileChooserPanel(QWidget* parent) : QWidget(parent) {
 
   connect(Drive1, &QComboBox::currentIndexChanged, this, &FileChooserPanel::Drive1_Change);
   connect(Dir1, &DirListBox::pathChanged, this, &FileChooserPanel::Dir1_Change);
+  // A click fills the name box every time, also on the file already
+  // selected after the name was edited; moving the selection with the keys
+  // fills it too.
+  connect(File1, &QListWidget::itemClicked, this, &FileChooserPanel::File1_Click);
   connect(File1, &QListWidget::itemSelectionChanged, this, [this] {
     if (!File1->fileName().isEmpty()) File1_Click();
   });

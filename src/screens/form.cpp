@@ -10,6 +10,8 @@
 #include <QPushButton>
 #include <QScreen>
 
+#include "screens/formkeys.h"
+
 namespace neka {
 
 Form::Form(Screens& screens, const QString& objectName, const QString& caption, int clientWidthTwips,
@@ -21,6 +23,7 @@ Form::Form(Screens& screens, const QString& objectName, const QString& caption, 
   client_->setObjectName(QStringLiteral("client"));
   client_->setFixedSize(twips(clientWidthTwips), twips(clientHeightTwips));
   setCentralWidget(client_);
+  installFormKeys();
 }
 
 void Form::showCentred() {

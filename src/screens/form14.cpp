@@ -87,6 +87,9 @@ Form14::Form14(Screens& screens)
   Text7 = addLineEdit("Text7", 7920, 600, 855, 495);
   Text7->setFont(msGothic(16, true));
   Text7->setAlignment(Qt::AlignCenter);
+  // The counts are the program's to write: the boxes can be read, selected
+  // and copied, not typed into, since the score is computed from them.
+  for (QLineEdit* count : {Text6, Text7}) count->setReadOnly(true);
   Line1 = new LineControl(client(), 7920, 480, 7560, 1080);
   Line1->setObjectName(QStringLiteral("Line1"));
   Label12 = addLabel("Label12", QStringLiteral("経過時間"), 10200, 240, 1215, 375);
@@ -284,8 +287,9 @@ void Form14::kakudai_Click() {
   f->raise();
   QScreen* s = screen() ? screen() : QGuiApplication::primaryScreen();
   if (s) f->move(s->geometry().width() - f->frameGeometry().width(), f->pos().y());
-  // A figure that cannot be read leaves the window's previous picture.
-  f->Image1->load(run_.figurePathOf(run_.currentRow()));
+  // A figure that cannot be read leaves the window empty, not showing an
+  // earlier question's figure.
+  if (!f->Image1->load(run_.figurePathOf(run_.currentRow()))) f->Image1->clear();
 }
 
 void Form14::chooseFont(QWidget* field) { chooseFieldFont(*CommonDialog2, field); }
@@ -332,7 +336,12 @@ void Form14::setFigureName(const QString& text) {
   Text10->setText(text);
   Text10->setCursorPosition(0);  // the name, not the blanks that fill the field
 }
-bool Form14::loadFigure(const QString& path) { return Image1->load(path); }
+bool Form14::loadFigure(const QString& path) {
+  if (Image1->load(path)) return true;
+  Image1->clear();
+  if (form15_) form15_->Image1->clear();
+  return false;
+}
 void Form14::hideFigureWindow() {
   if (form15_) form15_->hide();
 }

@@ -1,6 +1,23 @@
 #include "study/kaitoucheck.h"
 
 namespace neka {
+namespace {
+
+// The typed text against a stored answer of the same length.  A full-width
+// blank typed (the input method's space) counts as a half-width one; every
+// other character must be the same.
+bool sameAnswer(const QString& typed, const QString& stored) {
+  if (typed.size() != stored.size()) return false;
+  for (qsizetype i = 0; i < typed.size(); ++i) {
+    const QChar t = typed.at(i), s = stored.at(i);
+    if (t == s) continue;
+    if (t == QChar(0x3000) && s == QLatin1Char(' ')) continue;
+    return false;
+  }
+  return true;
+}
+
+}  // namespace
 
 int blankAt(const QString& s, int start) {
   if (start < 1) start = 1;
@@ -40,14 +57,14 @@ Judgement kaitoucheck(const QString& typed, const QString& kaitou, const QString
 
   if (j.hasAlternative) {
     if (lt == la)
-      j.right = typed == j.cutAnswer || typed == j.cutAlternative;
+      j.right = sameAnswer(typed, j.cutAnswer) || sameAnswer(typed, j.cutAlternative);
     else if (lt == lb)
-      j.right = typed == j.cutAlternative;
+      j.right = sameAnswer(typed, j.cutAlternative);
     else
       j.lengthMessage = true;
   } else {
     if (lt == la)
-      j.right = typed == j.cutAnswer;
+      j.right = sameAnswer(typed, j.cutAnswer);
     else
       j.lengthMessage = true;
   }

@@ -53,9 +53,15 @@ void StudyRun::randomload() { load(true); }
 void StudyRun::seqload() { load(false); }
 
 bool StudyRun::load(bool random) {
-  // A set larger than the table is refused before the run is touched.
-  if (questionRecordCount(m_.questionFilePath) > kMaxQuestions) {
+  // A set larger than the table, or one without a single question, is
+  // refused before the run is touched.
+  const qint64 records = questionRecordCount(m_.questionFilePath);
+  if (records > kMaxQuestions) {
     dialogs_.messageBox(studytext::TooManyRecords.arg(kMaxQuestions), studytext::TooManyTitle);
+    return false;
+  }
+  if (records == 0) {
+    dialogs_.messageBox(studytext::NoQuestions, studytext::TooManyTitle);
     return false;
   }
 
@@ -81,6 +87,12 @@ bool StudyRun::load(bool random) {
     randomorder(m_.questionCount, m_.StudyOrder, random_);
   else
     seqorder(m_.questionCount, m_.StudyOrder);
+  // Nothing of an earlier, larger set stays behind the new one: neither its
+  // order past the new end nor its questions past the row the read left empty.
+  std::fill(m_.StudyOrder.begin() + m_.questionCount + 1, m_.StudyOrder.end(), 0);
+  for (int row = m_.currentRecord; row <= QuestionTable::kLast; ++row) m_.table.store(row, MondaiRecord{});
+  view_.setCorrectCountText(QString::number(m_.correctCount));
+  view_.setPositionText(QStringLiteral("0"));
 
   const int r = currentRow();
   if (inTable(r)) {
@@ -97,6 +109,12 @@ bool StudyRun::load(bool random) {
 }
 
 void StudyRun::submit() {
+  // Before any set is open, and past the last question, there is nothing to
+  // judge: refused like a second submission.
+  if (m_.studyPos < 1 || m_.studyPos > m_.questionCount) {
+    dialogs_.messageBox(judgetext::Refused, QString());
+    return;
+  }
   const QString typed = view_.answerText();
   const QString key = view_.questionNumber();
   if (m_.pressNo < 1) m_.pressNo = 1;
@@ -180,9 +198,9 @@ QString StudyRun::figurePathOf(int row) const {
 }
 
 bool StudyRun::showFigure(int row) {
-  const QString path = figurePathOf(row);
-  if (path.isEmpty()) return false;
-  return view_.loadFigure(path);
+  // A name that finds no file still goes to the view, which then empties the
+  // figure area rather than leave the previous question's figure.
+  return view_.loadFigure(figurePathOf(row));
 }
 
 }  // namespace neka

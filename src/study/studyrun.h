@@ -22,6 +22,8 @@ inline const QString RunOver =
 inline const QString TooManyRecords =
     QStringLiteral("この問題ファイルは問題数が多すぎるため読み込めません。読み込める問題は%1問までです。");
 inline const QString TooManyTitle = QStringLiteral("読込エラー");
+inline const QString NoQuestions =
+    QStringLiteral("この問題ファイルには問題が入っていません。別の問題ファイルを開いてください。");
 }  // namespace studytext
 
 class StudyRun {
@@ -44,7 +46,8 @@ class StudyRun {
   void randomload();
   void seqload();
 
-  // 入力完了: the submission guard, then the judgement.
+  // 入力完了: the submission guard, then the judgement.  Before any set is
+  // open and past the last question of a run nothing is judged.
   void submit();
   // 次へ.
   void next();

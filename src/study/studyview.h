@@ -14,8 +14,10 @@ class StudyView {
   virtual void setQuestionNumber(const QString& text) = 0;
   virtual void setQuestionText(const QString& text) = 0;      // Text2
   virtual void setFigureName(const QString& text) = 0;        // Text10
-  // Shows the picture of `path` stretched in the figure area (Image1);
-  // false when it cannot be read, the previous picture then stays.
+  // Shows the picture of `path` stretched in the figure area (Image1).
+  // False when there is none or it cannot be read: the figure area and the
+  // enlarged figure window are then emptied, so that no earlier question's
+  // figure stands beside the new question.
   virtual bool loadFigure(const QString& path) = 0;
   virtual void hideFigureWindow() = 0;                        // the enlarged figure window
   virtual void showScreen() = 0;

@@ -77,14 +77,69 @@ class TestCp932 : public QObject {
     QTest::newRow("unassigned pair is one replacement") << hex("854041") << (QString(bad) + QStringLiteral("A"));
     QTest::newRow("lone lead byte at the end") << hex("4182") << (QStringLiteral("A") + bad);
     QTest::newRow("only a lead byte") << hex("E0") << QString(bad);
-    QTest::newRow("text after a bad byte") << hex("FF82A0") << (QString(bad) + QStringLiteral("あ"));
-    QTest::newRow("two bad bytes") << hex("FFFF") << (QString(bad) + bad);
-    QTest::newRow("bad byte between good pairs") << hex("82A0FD82A2") << (QStringLiteral("あ") + bad + QStringLiteral("い"));
+    QTest::newRow("text after a bad pair") << hex("854082A0") << (QString(bad) + QStringLiteral("あ"));
+    QTest::newRow("two bad pairs") << hex("85408540") << (QString(bad) + bad);
+    QTest::newRow("bad pair between good pairs") << hex("82A0854082A2") << (QStringLiteral("あ") + bad + QStringLiteral("い"));
+    QTest::newRow("lead byte before FD") << hex("81FD") << (QString(bad) + QChar(0xF8F1));
   }
   void undecodableBytes() {
     QFETCH(QByteArray, bytes);
     QFETCH(QString, text);
     QCOMPARE(cp932::decode(bytes), text);
+  }
+
+  // Five single bytes of Microsoft's table that ICU's converter lacks.  The
+  // pairs are those of Python's cp932 codec (Microsoft's table), written out.
+  void microsoftSingleBytes_data() {
+    QTest::addColumn<QByteArray>("bytes");
+    QTest::addColumn<QString>("text");
+    QTest::newRow("80") << hex("80") << QString(QChar(0x0080));
+    QTest::newRow("A0") << hex("A0") << QString(QChar(0xF8F0));
+    QTest::newRow("FD") << hex("FD") << QString(QChar(0xF8F1));
+    QTest::newRow("FE") << hex("FE") << QString(QChar(0xF8F2));
+    QTest::newRow("FF") << hex("FF") << QString(QChar(0xF8F3));
+    QTest::newRow("all five with text")
+        << hex("4180A0FDFEFF82A0")
+        << (QStringLiteral("A") + QChar(0x0080) + QChar(0xF8F0) + QChar(0xF8F1) + QChar(0xF8F2) + QChar(0xF8F3) +
+            QStringLiteral("あ"));
+    QTest::newRow("between kana") << hex("82A0FD82A2") << (QStringLiteral("あ") + QChar(0xF8F1) + QStringLiteral("い"));
+    QTest::newRow("FD before ascii keeps it") << hex("FD41") << (QString(QChar(0xF8F1)) + QStringLiteral("A"));
+    QTest::newRow("A0 before a kanji") << hex("A08ABF") << (QString(QChar(0xF8F0)) + QStringLiteral("漢"));
+  }
+  void microsoftSingleBytes() {
+    QFETCH(QByteArray, bytes);
+    QFETCH(QString, text);
+    QCOMPARE(cp932::decode(bytes), text);
+    QCOMPARE(cp932::encode(text), bytes);
+    // Read back from a field they keep their place and the fill.
+    QCOMPARE(cp932::fieldText(bytes + "  ", int(bytes.size()) + 2).left(text.size()), text);
+    QCOMPARE(cp932::fieldBytes(text, int(bytes.size()) + 2), bytes + "  ");
+  }
+
+  // Invisible characters the code page lacks are left out, so that the
+  // file holds what the box showed; visible ones become "?".
+  void invisibleCharactersAreLeftOut_data() {
+    QTest::addColumn<QString>("text");
+    QTest::addColumn<QByteArray>("bytes");
+    QTest::newRow("zero-width space") << QStringLiteral("a\u200Bb") << QByteArray("ab");
+    QTest::newRow("soft hyphen") << QStringLiteral("ab\u00ADcd") << QByteArray("abcd");
+    QTest::newRow("byte order mark first") << QStringLiteral("\uFEFFあ") << hex("82A0");
+    QTest::newRow("variation selector after a kanji") << QStringLiteral("葛\uFE0F") << hex("8A8B");
+    QTest::newRow("ideographic variation selector") << QStringLiteral("葛\U000E0100") << hex("8A8B");
+    QTest::newRow("joiners and direction marks")
+        << QStringLiteral("\u200C\u200D\u200E\u200Fx\u2060\u202A") << QByteArray("x");
+    QTest::newRow("visible unmappable beside them") << QStringLiteral("\u200B\u00E9") << QByteArray("?");
+  }
+  void invisibleCharactersAreLeftOut() {
+    QFETCH(QString, text);
+    QFETCH(QByteArray, bytes);
+    QCOMPARE(cp932::encode(text), bytes);
+  }
+
+  void invisibleCharacterInAField() {
+    // The field is cut to its characters first, then encoded and filled.
+    QCOMPARE(cp932::fieldBytes(QStringLiteral("a\u200Bb"), 4), QByteArray("ab  "));
+    QCOMPARE(cp932::fieldBytes(QStringLiteral("\u00ADあ"), 4), hex("82A0") + "  ");
   }
 
   void decodeIsStatelessBetweenCalls() {

@@ -283,7 +283,8 @@ class TestQuestionCsv : public QObject {
     QTest::newRow("empty file") << QByteArray() << QStringList{"問題が1つもありません"} << QStringList{};
     QTest::newRow("trailing piece") << good + "xyz" << QStringList{"レコード 1 のあとの 3 バイト"} << QStringList{};
     QByteArray bad = good;
-    bad[1215] = char(0xFF);
+    bad[1215] = char(0x85);  // an unassigned pair
+    bad[1216] = char(0x40);
     bad[20] = char(0x85);
     bad[21] = char(0x40);
     QTest::newRow("undecodable bytes") << good + bad

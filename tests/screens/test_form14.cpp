@@ -86,6 +86,10 @@ class TestForm14 : public QObject {
   void enterSubmits();
   void inputMethodConfirmDoesNotSubmit();
   void shortcutsFromAnswerBox();
+  void shortcutsWinOverTextBoxes_data();
+  void shortcutsWinOverTextBoxes();
+  void countBoxesTakeNoTyping();
+  void missingFigureEmptiesPictures();
   void closeThroughFrameClosesSounds();
   void endClosesFirstSoundAndEnds();
   void figureWindow();
@@ -278,6 +282,116 @@ void TestForm14::shortcutsFromAnswerBox() {
   QCOMPARE(h.dialogs.asked.size(), 1);
   QCOMPARE(h.dialogs.asked[0].kind, QStringLiteral("open"));
   QCOMPARE(h.dialogs.asked[0].flags, 0x1800);
+}
+
+// Keys a text box has a use of its own for (Ctrl+E moves a line edit's
+// cursor to the end) still reach the menu.
+void TestForm14::shortcutsWinOverTextBoxes_data() {
+  QTest::addColumn<QString>("box");
+  for (const char* box : {"Text3", "Text8", "Text9", "Text6", "Text2", "Text4"}) QTest::newRow(box) << box;
+}
+
+void TestForm14::shortcutsWinOverTextBoxes() {
+  QFETCH(QString, box);
+  Harness h;
+  Form14* f = openStudy(h);
+  f->activateWindow();
+  QVERIFY(QTest::qWaitForWindowActive(f));
+  auto* w = f->findChild<QWidget*>(box);
+  w->setFocus();
+  QVERIFY(w->hasFocus());
+  QSignalSpy end(f->mnuend, &QAction::triggered);
+  QSignalSpy print(f->mnuprint, &QAction::triggered);
+  QTest::keyClick(w, Qt::Key_P, Qt::ControlModifier);
+  QCOMPARE(print.size(), 1);
+  QTest::keyClick(w, Qt::Key_E, Qt::ControlModifier);
+  QCOMPARE(end.size(), 1);
+  QCOMPARE(h.quitCalls, 1);
+}
+
+// The counts are shown, not typed: typing 13 and 13 cannot raise a score.
+void TestForm14::countBoxesTakeNoTyping() {
+  Harness h;
+  Form14* f = openStudy(h, 2);
+  h.dialogs.fileAnswers << writeSet(h, QStringLiteral("a.nek"), QStringLiteral("clrt.jpg"));
+  f->mnuopene->trigger();
+  commit(f->Text3, QStringLiteral("違"));
+  f->Command1->click();
+  QCOMPARE(f->Text5->text(), QStringLiteral("誤りです"));
+  QCOMPARE(f->Text6->text(), QStringLiteral("0"));
+  QCOMPARE(f->Text7->text(), QStringLiteral("1"));
+  f->activateWindow();
+  QVERIFY(QTest::qWaitForWindowActive(f));
+  for (QLineEdit* box : {f->Text6, f->Text7}) {
+    QVERIFY(box->isReadOnly());
+    QVERIFY(box->focusPolicy() & Qt::TabFocus);
+    box->setFocus();
+    QVERIFY(box->hasFocus());  // still there to read and copy
+    QTest::keyClick(box, Qt::Key_End);
+    QTest::keyClick(box, Qt::Key_Backspace);
+    QTest::keyClicks(box, QStringLiteral("13"));
+    // No input method writes there either.
+    QVERIFY(!box->testAttribute(Qt::WA_InputMethodEnabled));
+  }
+  QCOMPARE(f->Text6->text(), QStringLiteral("0"));
+  QCOMPARE(f->Text7->text(), QStringLiteral("1"));
+}
+
+// A figure that cannot be loaded empties the figure area and the figure
+// window instead of leaving the previous question's figure.
+void TestForm14::missingFigureEmptiesPictures() {
+  Harness h;
+  QImage img(30, 20, QImage::Format_RGB32);
+  img.fill(Qt::blue);
+  QVERIFY(img.save(h.path(QStringLiteral("river.jpg")), "JPEG"));
+  neka::test::writeFile(h.path(QStringLiteral("broken.bmp")), QByteArray("BM not a picture"));
+  QByteArray bytes;
+  for (const char* figure : {"river.jpg", "tokei.bmp", "river.jpg", "broken.bmp"}) {
+    MondaiRecord r;
+    r.mondaibango = QStringLiteral("1");
+    r.mondaibun = QStringLiteral("問題");
+    r.kaitou = QStringLiteral("答");
+    r.zukeifile = QString::fromLatin1(figure);
+    bytes += r.toBytes();
+  }
+  neka::test::writeFile(h.path(QStringLiteral("a.nek")), bytes);
+  Form14* f = openStudy(h, 2);
+  h.dialogs.fileAnswers << h.path(QStringLiteral("a.nek"));
+  f->mnuopene->trigger();
+  QVERIFY(!f->Image1->image().isNull());
+  f->kakudai->trigger();
+  Form15* w = f->figureWindow();
+  QVERIFY(!w->Image1->image().isNull());
+
+  // Question 2's figure is missing: both pictures are empty.
+  f->next->trigger();
+  QCOMPARE(f->Text10->text().trimmed(), QStringLiteral("tokei.bmp"));
+  QVERIFY(f->Image1->image().isNull());
+  QVERIFY(w->Image1->image().isNull());
+  f->kakudai->trigger();
+  QVERIFY(w->isVisible());
+  QVERIFY(w->Image1->image().isNull());
+
+  // Question 3 shows its figure again; question 4's is not a picture.
+  f->next->trigger();
+  QVERIFY(!f->Image1->image().isNull());
+  f->kakudai->trigger();
+  QVERIFY(!w->Image1->image().isNull());
+  f->next->trigger();
+  QVERIFY(f->Image1->image().isNull());
+  f->kakudai->trigger();
+  QVERIFY(w->Image1->image().isNull());
+
+  // A new set whose first figure is missing: the picture is emptied too.
+  neka::test::writeFile(h.path(QStringLiteral("b.nek")), bytes.mid(MondaiRecord::kRecordLength));
+  f->next->trigger();  // past the end: clrt.jpg, which is not there
+  h.dialogs.fileAnswers << h.path(QStringLiteral("a.nek"));
+  f->mnuopene->trigger();
+  QVERIFY(!f->Image1->image().isNull());
+  h.dialogs.fileAnswers << h.path(QStringLiteral("b.nek"));
+  f->mnuopene->trigger();
+  QCOMPARE(h.m.questionCount, 3);
+  QVERIFY(f->Image1->image().isNull());
 }
 
 void TestForm14::closeThroughFrameClosesSounds() {

@@ -41,6 +41,7 @@ class TestPanel : public QObject {
   void path_data();
   void path();
   void clickedNameFollowsTheFolder();
+  void clickAlwaysFillsTheName();
   void foldersUpAndDown();
   void driveMovesTheFolderList();
 
@@ -124,6 +125,32 @@ void TestPanel::clickedNameFollowsTheFolder() {
   QCOMPARE(p.targetfilepath(), sub + QDir::separator() + QStringLiteral("seiseki"));
   p.File1->setCurrentRow(0);
   QCOMPARE(p.targetfilepath(), sub + QDir::separator() + QStringLiteral("inner.txt"));
+}
+
+// A click on the file already selected fills the box again after the name
+// was edited.
+void TestPanel::clickAlwaysFillsTheName() {
+  FileChooserPanel p;
+  p.show();
+  QVERIFY(QTest::qWaitForWindowExposed(&p));
+  const auto click = [&p](int row) {
+    const QRect r = p.File1->visualItemRect(p.File1->item(row));
+    QTest::mouseClick(p.File1->viewport(), Qt::LeftButton, {}, r.center());
+  };
+  click(2);
+  QCOMPARE(p.txttargetfile->text(), QStringLiteral("seiseki"));
+  p.txttargetfile->setText(QStringLiteral("seiseki.bak"));
+  click(2);
+  QCOMPARE(p.txttargetfile->text(), QStringLiteral("seiseki"));
+  p.txttargetfile->clear();
+  click(2);
+  QCOMPARE(p.txttargetfile->text(), QStringLiteral("seiseki"));
+  click(0);
+  QCOMPARE(p.txttargetfile->text(), QStringLiteral("a.nek"));
+  // Moving with the keys fills it too.
+  p.File1->setFocus();
+  QTest::keyClick(p.File1, Qt::Key_Down);
+  QCOMPARE(p.txttargetfile->text(), QStringLiteral("b.csv"));
 }
 
 void TestPanel::foldersUpAndDown() {

@@ -105,6 +105,33 @@ void TestKaitoucheck::verdict_data() {
   // Fifty characters without a blank count as no alternative.
   QTest::newRow("full alternative ignored") << ab << full << full << "ab" << full << false << false << true;
 
+  // The input method's space: a full-width blank typed counts as a
+  // half-width one; lengths stay as typed.
+  const QString fw(QChar(0x3000));
+  const QString morning = answer(QStringLiteral("あさ ひる よる"));
+  QTest::newRow("full-width blanks typed") << morning << none << QStringLiteral("あさ") + fw + "ひる" + fw + "よる"
+                                           << QStringLiteral("あさ ひる よる") << none << false << true << false;
+  QTest::newRow("one of each blank typed") << morning << none << QStringLiteral("あさ ひる") + fw + "よる"
+                                           << QStringLiteral("あさ ひる よる") << none << false << true << false;
+  QTest::newRow("half-width blanks typed") << morning << none << QStringLiteral("あさ ひる よる")
+                                           << QStringLiteral("あさ ひる よる") << none << false << true << false;
+  QTest::newRow("full-width blank in the wrong place")
+      << morning << none << QStringLiteral("あ") + fw + "さひる よる" << QStringLiteral("あさ ひる よる") << none
+      << false << false << false;
+  QTest::newRow("full-width blank between letters") << answer(QStringLiteral("a b")) << none << QStringLiteral("a") + fw + "b"
+                                                 << "a b" << none << false << true << false;
+  QTest::newRow("full-width blank at the end is still a character")
+      << ab << none << QStringLiteral("ab") + fw << "ab" << none << false << false << true;
+  QTest::newRow("full-width blank in the alternative")
+      << ab << answer(QStringLiteral("x y")) << QStringLiteral("x") + fw + "y" << "ab" << "x y" << true << true << false;
+  // A stored full-width blank still takes the same blank typed, not a
+  // half-width one.
+  const QString tokyo = answer(QStringLiteral("東京　都"));
+  QTest::newRow("stored full-width blank, typed full-width") << tokyo << none << QStringLiteral("東京") + fw + "都"
+                                                             << QStringLiteral("東京　都") << none << false << true << false;
+  QTest::newRow("stored full-width blank, typed half-width") << tokyo << none << QStringLiteral("東京 都")
+                                                             << QStringLiteral("東京　都") << none << false << false << false;
+
   // A row no load filled (row 0 past the end of a run): empty fields.
   QTest::newRow("empty row, empty typed") << QString() << QString() << "" << "" << "" << false << true << false;
   QTest::newRow("empty row, typed") << QString() << QString() << "a" << "" << "" << false << false << true;

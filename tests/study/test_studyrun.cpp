@@ -44,9 +44,9 @@ class RecordingView final : public StudyView {
   }
   bool loadFigure(const QString& path) override {
     log << QStringLiteral("load ") + QFileInfo(path).fileName();
-    if (!QFileInfo(path).isFile()) return false;
-    picture = path;
-    return true;
+    // As the screen does: a figure that cannot be loaded empties the area.
+    picture = QFileInfo(path).isFile() ? path : QString();
+    return !picture.isEmpty();
   }
   void hideFigureWindow() override { log << QStringLiteral("hide"); }
   void showScreen() override { log << QStringLiteral("show"); }
@@ -124,7 +124,8 @@ class TestStudyRun : public QObject {
   void loadShowsFirstQuestionAsRead();
   void openDialogRequest();
   void cancelChangesNothing();
-  void emptyFile();
+  void emptyFileRefused();
+  void smallerSetLeavesNothingOfTheLarger();
   void oversizedFileRefused_data();
   void oversizedFileRefused();
   void secondOpenStartsAfresh_data();
@@ -143,6 +144,7 @@ class TestStudyRun : public QObject {
   void guardPastItsRoom();
 
   void nextToTheEnd();
+  void refusedPastTheEnd();
   void nextPastTheOrderList();
   void elapsedTime();
   void elapsedAcrossMidnight();
@@ -196,6 +198,9 @@ void TestStudyRun::load() {
   std::sort(order.begin(), order.end());
   for (int i = 0; i < n; ++i) QCOMPARE(order[std::size_t(i)], i + 1);
   QCOMPARE(f.m.StudyOrder[std::size_t(n) + 1], 0);
+  // The score boxes show the fresh counts.
+  QCOMPARE(f.view.count, QStringLiteral("0"));
+  QCOMPARE(f.view.position, QStringLiteral("0"));
 }
 
 void TestStudyRun::loadShowsFirstQuestionAsRead() {
@@ -209,8 +214,11 @@ void TestStudyRun::loadShowsFirstQuestionAsRead() {
   QCOMPARE(f.view.figureName, pad(QStringLiteral("fig.bmp"), 40));
   QCOMPARE(f.view.picture, f.path(QStringLiteral("fig.bmp")));
   QCOMPARE(f.view.log, QStringList({"number", "text", "figureName", "hide", "show", "load fig.bmp", "focus"}));
-  // Boxes for the answer and the judgement are left alone.
-  QVERIFY(f.view.answer.isNull() && f.view.verdict.isNull() && f.view.count.isNull());
+  // Boxes for the answer and the judgement are left alone; the counts
+  // start afresh.
+  QVERIFY(f.view.answer.isNull() && f.view.verdict.isNull());
+  QCOMPARE(f.view.count, QStringLiteral("0"));
+  QCOMPARE(f.view.position, QStringLiteral("0"));
 }
 
 void TestStudyRun::openDialogRequest() {
@@ -244,18 +252,85 @@ void TestStudyRun::cancelChangesNothing() {
   QCOMPARE(f.view.log, log);
 }
 
-void TestStudyRun::emptyFile() {
+void TestStudyRun::emptyFileRefused() {
   Fixture f;
   f.m.studyMode = 1;
-  f.m.StudyOrder[1] = 3;
-  f.m.table.mondaibun[3] = QStringLiteral("left over");
-  f.m.table.mondaibun[1] = QStringLiteral("old row 1");
-  f.open(f.writeSet(QStringLiteral("empty.nek"), 0));
-  QCOMPARE(f.m.questionCount, 0);
-  QCOMPARE(f.m.currentRecord, 2);
-  QVERIFY(f.m.table.mondaibun[1].isEmpty());
-  QCOMPARE(f.m.StudyOrder[1], 3);  // the order is left as it was
-  QCOMPARE(f.view.text, QStringLiteral("left over"));
+  f.open(f.writeSet(QStringLiteral("a.nek"), 3));
+  f.run.next();
+  f.view.answer = QStringLiteral("x");
+  f.run.submit();
+  const Module1 before = f.m;
+  const QStringList log = f.view.log;
+  const RecordingView view = f.view;
+  const int asked = int(f.dialogs.asked.size());
+
+  // No records at all, or only a piece shorter than one record.
+  const QString empty = f.writeSet(QStringLiteral("empty.nek"), 0);
+  QFile piece(f.path(QStringLiteral("piece.nek")));
+  QVERIFY(piece.open(QIODevice::WriteOnly));
+  piece.write(QByteArray(600, ' '));
+  piece.close();
+  for (const QString& file : {empty, piece.fileName()}) {
+    f.clock.set(12, 0, 0);
+    f.open(file);
+    QCOMPARE(f.dialogs.asked.last().kind, QStringLiteral("message"));
+    QCOMPARE(f.dialogs.asked.last().text,
+             QStringLiteral("この問題ファイルには問題が入っていません。別の問題ファイルを開いてください。"));
+    QCOMPARE(f.dialogs.asked.last().title, QStringLiteral("読込エラー"));
+    // The run goes on as it was.
+    QCOMPARE(f.m.questionFilePath, before.questionFilePath);
+    QCOMPARE(f.m.currentRecord, before.currentRecord);
+    QCOMPARE(f.m.questionCount, 3);
+    QCOMPARE(f.m.correctCount, before.correctCount);
+    QCOMPARE(f.m.studyPos, 2);
+    QCOMPARE(f.m.pressNo, before.pressNo);
+    QCOMPARE(f.m.startSeconds, before.startSeconds);
+    QCOMPARE(f.m.StudyOrder, before.StudyOrder);
+    QCOMPARE(f.m.table.mondaibun, before.table.mondaibun);
+    QCOMPARE(f.view.log, log);
+    QCOMPARE(f.view.text, view.text);
+    QCOMPARE(f.view.number, view.number);
+  }
+  QCOMPARE(int(f.dialogs.asked.size()), asked + 4);  // two dialogs, two messages
+}
+
+// A second set smaller than the first: nothing of the first stays reachable.
+void TestStudyRun::smallerSetLeavesNothingOfTheLarger() {
+  Fixture f;
+  f.m.studyMode = 2;
+  f.open(f.writeSet(QStringLiteral("big.nek"), 6));
+  f.view.answer = QStringLiteral("答1");
+  f.run.submit();
+  QCOMPARE(f.view.count, QStringLiteral("1"));
+  QCOMPARE(f.view.position, QStringLiteral("1"));
+
+  QList<MondaiRecord> small;
+  for (int i = 1; i <= 3; ++i) small << question(i, QStringLiteral("小%1").arg(i));
+  f.open(f.writeSet(QStringLiteral("small.nek"), small));
+  QCOMPARE(f.view.count, QStringLiteral("0"));
+  QCOMPARE(f.view.position, QStringLiteral("0"));
+  for (int p = 4; p <= Module1::kOrderLast; ++p) QCOMPARE(f.m.StudyOrder[std::size_t(p)], 0);
+  for (int row = 5; row <= QuestionTable::kLast; ++row) {
+    const MondaiRecord r = f.m.table.record(row);
+    QVERIFY(r.mondaibun.isEmpty() && r.kaitou.isEmpty() && r.zukeifile.isEmpty());
+  }
+
+  // Through the new set and past its end: position 4 shows no question of
+  // the larger set, and answering there counts nothing.
+  for (int i = 1; i <= 3; ++i) {
+    f.view.answer = QStringLiteral("小%1").arg(i);
+    f.run.submit();
+    f.run.next();
+  }
+  QCOMPARE(f.m.studyPos, 4);
+  QCOMPARE(f.view.number, QString());
+  QCOMPARE(f.view.text, QString());
+  QCOMPARE(f.m.correctCount, 3);
+  f.view.answer = QStringLiteral("答4");
+  f.run.submit();
+  QCOMPARE(f.m.correctCount, 3);
+  QCOMPARE(f.view.count, QStringLiteral("3"));
+  QCOMPARE(f.view.position, QStringLiteral("3"));
 }
 
 void TestStudyRun::oversizedFileRefused_data() {
@@ -353,10 +428,12 @@ void TestStudyRun::missingFigure() {
   QList<MondaiRecord> other{question(1, {}, {}, QStringLiteral("none.bmp"))};
   f.view.log.clear();
   f.open(f.writeSet(QStringLiteral("b.nek"), other));
-  // The question is shown, the previous picture stays.
+  // The question is shown and the missing figure is asked of the screen,
+  // which empties its figure area.
   QCOMPARE(f.view.text, pad(QStringLiteral("問題文1"), 800));
   QCOMPARE(f.view.figureName, pad(QStringLiteral("none.bmp"), 40));
-  QCOMPARE(f.view.picture, f.path(QStringLiteral("fig.bmp")));
+  QVERIFY(f.view.log.contains(QStringLiteral("load none.bmp")));
+  QVERIFY(f.view.picture.isEmpty());
   QFETCH(bool, focus);
   QCOMPARE(f.view.log.contains(QStringLiteral("focus")), focus);
 }
@@ -538,15 +615,43 @@ void TestStudyRun::nextToTheEnd() {
   QCOMPARE(f.view.picture, f.path(QStringLiteral("clrt.jpg")));
   QCOMPARE(f.view.log, QStringList({"number", "focus", "text", "figureName", "hide", "show", "load clrt.jpg"}));
 
-  // Row 0 judges an empty answer right (the key changed from "2" to "").
-  f.view.answer = QString();
-  f.run.submit();
-  QCOMPARE(f.view.verdict, QStringLiteral("正解です"));
-
   f.dialogs.messageAnswers << false;
   f.run.next();
   QCOMPARE(f.dialogs.messages().size(), 2);
   QCOMPARE(f.m.studyPos, 4);
+}
+
+// Past the last question a submission is refused like one before any file
+// is opened: an empty answer no longer matches row 0's empty answer.
+void TestStudyRun::refusedPastTheEnd() {
+  Fixture f;
+  f.m.studyMode = 2;
+  f.open(f.writeSet(QStringLiteral("a.nek"), 2));
+  f.view.answer = QStringLiteral("答1");
+  f.run.submit();
+  f.run.next();
+  f.view.answer = QStringLiteral("xx");
+  f.run.submit();
+  QCOMPARE(f.view.count, QStringLiteral("1"));
+  QCOMPARE(f.view.position, QStringLiteral("2"));
+  const int pressNo = f.m.pressNo;
+
+  f.run.next();  // the end message
+  QCOMPARE(f.dialogs.messages().size(), 1);
+  for (const QString& typed : {QString(), QStringLiteral("答1"), QStringLiteral("x")}) {
+    f.view.answer = typed;
+    f.run.submit();
+    QCOMPARE(f.dialogs.messages().last(),
+             QStringLiteral("続けて[Enter]キーを押しています。メニューバーの[次へ]をクリックしてください。点はノーカウントします。"));
+    QCOMPARE(f.dialogs.asked.last().title, QString());
+  }
+  QCOMPARE(f.dialogs.messages().size(), 4);
+  QVERIFY(f.view.verdict.isEmpty());
+  QCOMPARE(f.m.correctCount, 1);
+  QCOMPARE(f.view.count, QStringLiteral("1"));
+  QCOMPARE(f.view.position, QStringLiteral("2"));
+  QCOMPARE(f.m.pressNo, pressNo);
+  QCOMPARE(f.view.log.count(QStringLiteral("right")) + f.view.log.count(QStringLiteral("wrong")), 2);
 }
 
 void TestStudyRun::nextPastTheOrderList() {
@@ -554,18 +659,16 @@ void TestStudyRun::nextPastTheOrderList() {
   f.m.studyMode = 2;
   f.open(f.writeSet(QStringLiteral("a.nek"), 2));
   f.m.studyPos = 999;
-  f.m.StudyOrder[1000] = 2;
   f.run.next();
-  QCOMPARE(f.view.number, QStringLiteral("2"));
-  f.view.answer = QStringLiteral("答2");
-  f.run.submit();
   f.run.next();
   f.run.next();
   QCOMPARE(f.m.studyPos, 1002);
   QCOMPARE(f.view.number, QString());
   f.view.answer = QStringLiteral("a");
   f.run.submit();
-  QCOMPARE(f.dialogs.asked.last().title, QStringLiteral("誤り警告"));
+  QCOMPARE(f.dialogs.messages().size(), 4);  // three end messages, one refusal
+  QVERIFY(f.view.verdict.isEmpty());
+  QVERIFY(f.view.picture.isEmpty());
 }
 
 void TestStudyRun::elapsedTime() {

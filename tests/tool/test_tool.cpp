@@ -158,7 +158,7 @@ class TestTool : public QObject {
     {
       QFile f(nek);
       QVERIFY(f.open(QIODevice::WriteOnly));
-      f.write(QByteArray(1250, '\xFF') + "tail");
+      f.write(QByteArray("\x85\x40").repeated(625) + "tail");  // unassigned pairs
     }
     const Run r = run({"check", nek});
     QCOMPARE(r.status, 1);
