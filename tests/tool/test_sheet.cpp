@@ -54,6 +54,7 @@ class TestSheet : public QObject {
   void fileThatCannotBePrinted();
   void intoAPipe();
   void wrongUsage();
+  void help();
 
  private:
   QTemporaryDir dir_;
@@ -133,13 +134,29 @@ void TestSheet::wrongUsage() {
       {QStringLiteral("sheet"), kSample, QStringLiteral("--answers")},
       {QStringLiteral("sheet"), kSample, QStringLiteral("--answers"), QStringLiteral("-o")},
       {QStringLiteral("sheet"), kSample, QStringLiteral("--bogus"), QStringLiteral("-o"), pdf},
+      {QStringLiteral("sheet"), kSample, kSample, QStringLiteral("--test"), QStringLiteral("-o"), pdf},
+      {QStringLiteral("sheet"), kSample, QStringLiteral("--test"), QStringLiteral("-o"), QStringLiteral("-")},
   };
   for (const QStringList& args : cases) {
     const Result r = tool(args);
     QVERIFY2(r.status == 2, qPrintable(args.join(QLatin1Char(' '))));
-    QVERIFY(r.err.contains(QStringLiteral("使い方: neka-tool sheet")));
+    // The usage lists every command, sheet among them, and points to --help.
+    QVERIFY2(r.err.contains(QStringLiteral("neka-tool sheet FILE.nek --answers|--test -o OUT.pdf")), qPrintable(r.err));
+    QVERIFY(r.err.contains(QStringLiteral("--help")));
   }
   QVERIFY(!QFileInfo::exists(pdf));
+}
+
+void TestSheet::help() {
+  // "sheet --help" is the full help, with sheet's own lines.
+  QProcess p;
+  p.start(kTool, {QStringLiteral("sheet"), QStringLiteral("--help")});
+  QVERIFY(p.waitForFinished(60000));
+  QCOMPARE(p.exitCode(), 0);
+  const QString out = QString::fromUtf8(p.readAllStandardOutput());
+  QVERIFY(out.contains(QStringLiteral("sheet FILE.nek --answers|--test -o OUT.pdf")));
+  QVERIFY(out.contains(QStringLiteral("問題解答印刷")));
+  QVERIFY(out.contains(QStringLiteral("export FILE.nek")));
 }
 
 QTEST_MAIN(TestSheet)
