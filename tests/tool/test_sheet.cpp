@@ -100,7 +100,14 @@ void TestSheet::fileThatCannotBePrinted() {
     QVERIFY2(r.err.contains(QStringLiteral("何も印刷していません")), qPrintable(r.err));
     QVERIFY(!QFileInfo::exists(pdf));
   }
-  // An earlier sheet is left as it was.
+  // A sheet written over an earlier one keeps the earlier file's mode.
+  neka::test::writeFile(pdf, "earlier");
+  QVERIFY(QFile::setPermissions(pdf, QFile::ReadOwner | QFile::WriteOwner));
+  QCOMPARE(tool({QStringLiteral("sheet"), kSample, QStringLiteral("--answers"), QStringLiteral("-o"), pdf}).status, 0);
+  QVERIFY(neka::test::readFile(pdf).startsWith("%PDF-"));
+  QCOMPARE(QFile::permissions(pdf) & QFileDevice::Permissions(0x7077), QFile::ReadOwner | QFile::WriteOwner);
+  QVERIFY(QFile::remove(pdf));
+  // An earlier sheet is left as it was when the new one cannot be printed.
   neka::test::writeFile(pdf, "earlier");
   QCOMPARE(tool({QStringLiteral("sheet"), longFile, QStringLiteral("--answers"), QStringLiteral("-o"), pdf}).status, 1);
   QCOMPARE(neka::test::readFile(pdf), QByteArray("earlier"));
@@ -123,6 +130,12 @@ void TestSheet::intoAPipe() {
   QCOMPARE(p.exitCode(), 0);
   QVERIFY(p.readAllStandardOutput().startsWith("%PDF-"));
   QVERIFY(QFileInfo(QStringLiteral("/dev/stdout")).isSymLink());
+  // "-o -" is standard output, as for every command.
+  QProcess q;
+  q.start(kTool, {QStringLiteral("sheet"), kSample, QStringLiteral("--answers"), QStringLiteral("-o"), QStringLiteral("-")});
+  QVERIFY(q.waitForFinished(60000));
+  QCOMPARE(q.exitCode(), 0);
+  QVERIFY(q.readAllStandardOutput().startsWith("%PDF-"));
 }
 
 void TestSheet::wrongUsage() {
@@ -135,7 +148,6 @@ void TestSheet::wrongUsage() {
       {QStringLiteral("sheet"), kSample, QStringLiteral("--answers"), QStringLiteral("-o")},
       {QStringLiteral("sheet"), kSample, QStringLiteral("--bogus"), QStringLiteral("-o"), pdf},
       {QStringLiteral("sheet"), kSample, kSample, QStringLiteral("--test"), QStringLiteral("-o"), pdf},
-      {QStringLiteral("sheet"), kSample, QStringLiteral("--test"), QStringLiteral("-o"), QStringLiteral("-")},
   };
   for (const QStringList& args : cases) {
     const Result r = tool(args);
