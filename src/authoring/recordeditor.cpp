@@ -8,32 +8,11 @@
 #include "platform/commondialog.h"
 #include "platform/dialogs.h"
 #include "platform/recordfile.h"
+#include "questionbank/halfwidth.h"
 #include "study/figurelookup.h"
 
 namespace neka {
 namespace {
-
-// Full-width forms of the characters a number may be typed with.
-QString halfWidthNumber(const QString& s) {
-  QString out;
-  out.reserve(s.size());
-  for (QChar c : s) {
-    const char16_t u = c.unicode();
-    if (u >= u'０' && u <= u'９')
-      out += QChar(u'0' + (u - u'０'));
-    else if (u == u'＋')
-      out += QLatin1Char('+');
-    else if (u == u'－' || u == u'−' || u == u'ー')
-      out += QLatin1Char('-');
-    else if (u == u'．')
-      out += QLatin1Char('.');
-    else if (u == u'　')
-      out += QLatin1Char(' ');
-    else
-      out += c;
-  }
-  return out;
-}
 
 bool inTable(int row) { return row >= 1 && row <= QuestionTable::kLast; }
 
@@ -41,7 +20,8 @@ bool inTable(int row) { return row >= 1 && row <= QuestionTable::kLast; }
 
 std::optional<int> recordNumberAnswer(const QString& answer) {
   static const QRegularExpression number(QStringLiteral("^[+-]?(\\d+\\.?\\d*|\\.\\d+)$"));
-  const QString s = halfWidthNumber(answer).trimmed();
+  // The long vowel mark ー, next to the minus key, is taken for a minus too.
+  const QString s = halfWidthNumber(QString(answer).replace(u'ー', u'-')).trimmed();
   if (!number.match(s).hasMatch()) return std::nullopt;
   bool ok = false;
   const double v = s.toDouble(&ok);

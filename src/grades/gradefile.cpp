@@ -5,25 +5,10 @@
 #include <QFileInfo>
 
 #include "platform/recordfile.h"
+#include "questionbank/halfwidth.h"
 
 namespace neka {
 namespace {
-
-// Students often type with the Japanese input switched on: full-width
-// digits, sign and point mean the same as half-width ones.
-QString halfWidthNumber(const QString& s) {
-  QString out;
-  out.reserve(s.size());
-  for (QChar c : s) {
-    const char16_t u = c.unicode();
-    if (u >= 0xFF10 && u <= 0xFF19) out += QChar(char16_t(u'0' + (u - 0xFF10)));
-    else if (u == 0xFF0B) out += QLatin1Char('+');
-    else if (u == 0xFF0D || u == 0x2212) out += QLatin1Char('-');
-    else if (u == 0xFF0E) out += QLatin1Char('.');
-    else out += c;
-  }
-  return out;
-}
 
 bool isDigit(QChar c) { return c >= QLatin1Char('0') && c <= QLatin1Char('9'); }
 
@@ -31,6 +16,7 @@ bool isDigit(QChar c) { return c >= QLatin1Char('0') && c <= QLatin1Char('9'); }
 
 StudentNumber studentRecordNumber(const QString& typed) {
   StudentNumber r;
+  // Students often type with the Japanese input switched on.
   const QString s = halfWidthNumber(typed).trimmed();  // half- and full-width blanks
   if (s.isEmpty()) {
     r.problem = StudentNumberProblem::Empty;

@@ -36,8 +36,14 @@ bool folderWritable(const QString& dir) {
   return probe.open();
 }
 
-QString writableAppFolder(const QString& programDir, const QString& userDataDir) {
-  if (userDataDir.isEmpty() || folderWritable(programDir)) return programDir;
+bool installedProgram(const QString& programDir, const QString& soundDir) {
+  return !soundDir.isEmpty() && QDir::cleanPath(QDir::fromNativeSeparators(soundDir)) !=
+                                    QDir::cleanPath(QDir::fromNativeSeparators(programDir));
+}
+
+QString writableAppFolder(const QString& programDir, const QString& soundDir, const QString& userDataDir) {
+  if (userDataDir.isEmpty()) return programDir;
+  if (!installedProgram(programDir, soundDir) && folderWritable(programDir)) return programDir;
   QDir().mkpath(userDataDir);
   return QDir::toNativeSeparators(userDataDir);
 }

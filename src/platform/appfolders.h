@@ -29,10 +29,16 @@ QString soundFolder(const QString& programDir);
 // mode bits: a network share or an ACL may say otherwise).
 bool folderWritable(const QString& dir);
 
+// True for an installed program: its sounds come from a data folder
+// (<prefix>/share/neka, a system data folder) rather than from beside it.
+// `soundDir` is what soundFolder() gave; empty means the program folder.
+bool installedProgram(const QString& programDir, const QString& soundDir);
+
 // The folder for the files the program writes of its own accord
-// ("seisekiex.csv"): the program folder when a file can be created there,
-// else `userDataDir` (created when missing).  Empty `userDataDir`: the
-// program folder regardless.
-QString writableAppFolder(const QString& programDir, const QString& userDataDir);
+// ("seisekiex.csv"): the program folder when a file can be created there
+// and the program is not installed (an installed program's folder is a
+// system bin folder, never written into), else `userDataDir` (created when
+// missing).  Empty `userDataDir`: the program folder regardless.
+QString writableAppFolder(const QString& programDir, const QString& soundDir, const QString& userDataDir);
 
 }  // namespace neka

@@ -74,9 +74,10 @@ void Form9::seisekigamenh_Click() {
   list->addLines(gradereports::listLines(mod.grades));
   list->showCentred();
   // The list is always written to the application folder as well, or to the
-  // user's data folder when the program's folder cannot take a file (an
-  // installed program); the list then says where the file went.
-  const QString folder = writableAppFolder(services.appDir, services.userDataDir);
+  // user's data folder when the program's folder cannot take a file or the
+  // program is installed (never into a system bin folder); the list then
+  // says where the file went.
+  const QString folder = writableAppFolder(services.appDir, services.soundDir, services.userDataDir);
   const QString csv = QDir::toNativeSeparators(QDir(folder).filePath(QStringLiteral("seisekiex.csv")));
   QString error;
   const bool written = gradereports::writeCsv(csv, mod.grades, &error);

@@ -9,5 +9,6 @@ namespace neka::tool {
 Command exportCommand();  // question file -> CSV    (questioncommands.cpp)
 Command importCommand();  // CSV -> question file    (questioncommands.cpp)
 Command checkCommand();   // reports on question files (questioncommands.cpp)
+Command sheetCommand();   // question sheets as PDF  (sheet.cpp)
 
 }  // namespace neka::tool

@@ -13,8 +13,14 @@
 namespace neka::tool {
 
 const QList<Command>& commands() {
-  static const QList<Command> list{exportCommand(), importCommand(), checkCommand()};
+  static const QList<Command> list{exportCommand(), importCommand(), checkCommand(), sheetCommand()};
   return list;
+}
+
+const Command* findCommand(const QString& name) {
+  for (const Command& c : commands())
+    if (c.name == name) return &c;
+  return nullptr;
 }
 
 QString versionText() { return QStringLiteral("neka-tool " NEKA_VERSION); }
@@ -105,7 +111,8 @@ bool Io::writeOutput(const QString& path, const QByteArray& bytes) {
   return false;
 }
 
-bool splitArgs(const QStringList& args, bool allowOutput, QStringList& positional, QString& output, QString& why) {
+bool splitArgs(const QStringList& args, bool allowOutput, QStringList& positional, QString& output, QString& why,
+               const QStringList& flags, QStringList* flagsGiven) {
   bool onlyPositional = false;
   for (qsizetype i = 0; i < args.size(); ++i) {
     const QString& a = args[i];
@@ -121,6 +128,8 @@ bool splitArgs(const QStringList& args, bool allowOutput, QStringList& positiona
       output = args[++i];
     } else if (allowOutput && a.startsWith(QLatin1String("--output="))) {
       output = a.mid(9);
+    } else if (flags.contains(a) && flagsGiven) {
+      *flagsGiven << a;
     } else {
       why = QStringLiteral("知らないオプション「%1」です").arg(a);
       return false;
@@ -145,8 +154,7 @@ int run(const QStringList& args, QIODevice& out, QIODevice& err, int outFd) {
     io.print(versionText() + QLatin1Char('\n'));
     return 0;
   }
-  for (const Command& c : commands())
-    if (c.name == name) return c.run(rest, io);
+  if (const Command* c = findCommand(name)) return c->run(rest, io);
   return io.usage(QStringLiteral("知らないコマンド「%1」です").arg(name));
 }
 

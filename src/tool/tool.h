@@ -38,17 +38,26 @@ struct Command {
   QString synopsis;  // "export FILE.nek [-o OUT.csv]"
   QString help;      // lines under the synopsis in --help, each indented
   int (*run)(const QStringList& args, Io& io);
+  // The command draws text (fonts): it runs under a QGuiApplication, which
+  // main creates for it without a screen.
+  bool needsFonts = false;
 };
 
 // Every command, in the order --help lists them.
 const QList<Command>& commands();
 
+// The command called `name`, or null.
+const Command* findCommand(const QString& name);
+
 // "neka-tool 10.0"
 QString versionText();
 
 // Splits arguments into positionals and, when allowed, the value of
-// -o/--output.  "-" is a positional; "--" ends the options.
-bool splitArgs(const QStringList& args, bool allowOutput, QStringList& positional, QString& output, QString& why);
+// -o/--output.  "-" is a positional; "--" ends the options.  Options named
+// in `flags` (switches without a value) are allowed and collected, in the
+// order given, into `flagsGiven`.
+bool splitArgs(const QStringList& args, bool allowOutput, QStringList& positional, QString& output, QString& why,
+               const QStringList& flags = {}, QStringList* flagsGiven = nullptr);
 
 // Runs neka-tool: `args` without the program name.  Exit status: 0 ok, 1 a
 // problem found or input refused, 2 wrong usage.

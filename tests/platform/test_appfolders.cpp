@@ -76,7 +76,7 @@ class TestAppFolders : public QObject {
     const QString bin = native(dir_->path());
     const QString user = dir_->filePath(QStringLiteral("user/NEKA"));
     QVERIFY(folderWritable(bin));
-    QCOMPARE(writableAppFolder(bin, user), bin);
+    QCOMPARE(writableAppFolder(bin, bin, user), bin);
     QVERIFY(!QFileInfo::exists(user));  // nothing made where nothing goes
     // The probe leaves nothing behind.
     QCOMPARE(QDir(bin).entryList(QDir::Files | QDir::Hidden).size(), 0);
@@ -100,14 +100,42 @@ class TestAppFolders : public QObject {
     }
     const QString user = dir_->filePath(QStringLiteral("home/.local/share/NEKA"));
     QVERIFY(!folderWritable(bin));
-    QCOMPARE(writableAppFolder(native(bin), user), native(user));
+    QCOMPARE(writableAppFolder(native(bin), QString(), user), native(user));
     QVERIFY(QFileInfo(user).isDir());  // made for the file to come
     if (kind == QLatin1String("readonly")) QFile::setPermissions(bin, QFile::ReadOwner | QFile::WriteOwner | QFile::ExeOwner);
   }
 
+  void installedProgramNeverWritesIntoItsBinFolder_data() {
+    QTest::addColumn<QString>("soundsAt");  // relative to the temporary folder; empty: none found
+    QTest::addColumn<bool>("installed");
+    QTest::newRow("sounds beside the program (a build tree)") << "usr/bin" << false;
+    QTest::newRow("no sounds anywhere") << "" << false;
+    QTest::newRow("sounds in the installed data folder") << "usr/share/neka" << true;
+    QTest::newRow("sounds in a system data folder") << "xdg/neka" << true;
+  }
+  void installedProgramNeverWritesIntoItsBinFolder() {
+    // As root, /usr/bin takes a file: the program's folder is writable here too.
+    QFETCH(QString, soundsAt);
+    QFETCH(bool, installed);
+    const QString bin = native(dir_->filePath(QStringLiteral("usr/bin")));
+    QVERIFY(QDir().mkpath(bin));
+    if (!soundsAt.isEmpty()) makeSounds(dir_->filePath(soundsAt));
+    qputenv("XDG_DATA_DIRS", QFile::encodeName(dir_->filePath(QStringLiteral("xdg"))));
+    const QString sounds = soundFolder(bin);
+    QCOMPARE(installedProgram(bin, sounds), installed);
+    const QString user = dir_->filePath(QStringLiteral("home/.local/share/NEKA"));
+    QCOMPARE(writableAppFolder(bin, sounds, user), installed ? native(user) : bin);
+    QCOMPARE(QFileInfo(user).isDir(), installed);
+    QStringList inBin = QDir(bin).entryList(QDir::Files | QDir::Hidden);
+    inBin.removeAll(QStringLiteral("seikaik.wav"));
+    QCOMPARE(inBin, QStringList());  // not even the probe: the folder is not tried
+    // Without a user folder the program folder is all there is.
+    QCOMPARE(writableAppFolder(bin, sounds, QString()), bin);
+  }
+
   void noUserFolderKeepsTheProgramFolder() {
     const QString bin = native(dir_->filePath(QStringLiteral("missing")));
-    QCOMPARE(writableAppFolder(bin, QString()), bin);
+    QCOMPARE(writableAppFolder(bin, QString(), QString()), bin);
   }
 
  private:

@@ -1,8 +1,9 @@
 // Where the grade list's "seisekiex.csv" goes: beside the program when its
-// folder takes a file, else the user's data folder, and the list then says
-// where.
+// folder takes a file and the program is not installed, else the user's
+// data folder, and the list then says where.
 
 #include <QAction>
+#include <QDir>
 #include <QLabel>
 #include <QListWidget>
 #include <QStatusBar>
@@ -69,6 +70,23 @@ class TestGradesFolder : public QObject {
     QVERIFY(h.dialogs.asked.isEmpty());  // no warning on every use
     QVERIFY2(statusOf(h).contains(csv), qPrintable(statusOf(h)));
     QVERIFY(h.screens->form1()->statusBar()->isVisible() || !h.screens->form1()->isVisible());
+  }
+
+  void installedProgram() {
+    // Installed: the sounds come from <prefix>/share/neka.  The program's bin
+    // folder takes a file (as /usr/bin does for root), yet the list goes to
+    // the user's data folder.
+    Harness h;
+    QVERIFY(QDir().mkpath(h.path(QStringLiteral("usr/bin"))));
+    h.services.appDir = QDir::toNativeSeparators(h.path(QStringLiteral("usr/bin")));
+    h.services.soundDir = QDir::toNativeSeparators(h.path(QStringLiteral("usr/share/neka")));
+    h.services.userDataDir = h.path(QStringLiteral("home/.local/share/NEKA"));
+    listGrades(h);
+    const QString csv = QDir::toNativeSeparators(h.path(QStringLiteral("home/.local/share/NEKA/seisekiex.csv")));
+    QCOMPARE(readFile(csv).count("\r\n"), 2);
+    QCOMPARE(QDir(h.path(QStringLiteral("usr/bin"))).entryList(QDir::Files | QDir::Hidden), QStringList());
+    QVERIFY(h.dialogs.asked.isEmpty());
+    QVERIFY2(statusOf(h).contains(csv), qPrintable(statusOf(h)));
   }
 
   void neitherFolderTakesTheFile() {

@@ -70,6 +70,14 @@ class TestCommands : public QObject {
     QTest::newRow("export of a missing file") << QStringList{"export", "missing.nek"} << 1
                                               << "missing.nek: ファイルがありません";
     QTest::newRow("check of a folder") << QStringList{"check", "."} << 1 << "フォルダーです";
+    QTest::newRow("sheet without a kind") << QStringList{"sheet", "a.nek", "-o", "x.pdf"} << 2 << "--answers か --test";
+    QTest::newRow("sheet with both kinds") << QStringList{"sheet", "a.nek", "--test", "--answers", "-o", "x.pdf"} << 2
+                                           << "どちらか一つだけ";
+    QTest::newRow("--answers is sheet's own") << QStringList{"export", "a.nek", "--answers"} << 2
+                                              << "知らないオプション「--answers」";
+    // Run in a process without fonts (this test's): said, nothing written.
+    QTest::newRow("sheet without a QGuiApplication") << QStringList{"sheet", "missing.nek", "--test", "-o", "x.pdf"} << 1
+                                                     << "QGuiApplication がありません";
   }
   void commandLine() {
     QFETCH(QStringList, args);

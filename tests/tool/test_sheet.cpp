@@ -54,6 +54,7 @@ class TestSheet : public QObject {
   void fileThatCannotBePrinted();
   void intoAPipe();
   void wrongUsage();
+  void help();
 
  private:
   QTemporaryDir dir_;
@@ -99,7 +100,14 @@ void TestSheet::fileThatCannotBePrinted() {
     QVERIFY2(r.err.contains(QStringLiteral("何も印刷していません")), qPrintable(r.err));
     QVERIFY(!QFileInfo::exists(pdf));
   }
-  // An earlier sheet is left as it was.
+  // A sheet written over an earlier one keeps the earlier file's mode.
+  neka::test::writeFile(pdf, "earlier");
+  QVERIFY(QFile::setPermissions(pdf, QFile::ReadOwner | QFile::WriteOwner));
+  QCOMPARE(tool({QStringLiteral("sheet"), kSample, QStringLiteral("--answers"), QStringLiteral("-o"), pdf}).status, 0);
+  QVERIFY(neka::test::readFile(pdf).startsWith("%PDF-"));
+  QCOMPARE(QFile::permissions(pdf) & QFileDevice::Permissions(0x7077), QFile::ReadOwner | QFile::WriteOwner);
+  QVERIFY(QFile::remove(pdf));
+  // An earlier sheet is left as it was when the new one cannot be printed.
   neka::test::writeFile(pdf, "earlier");
   QCOMPARE(tool({QStringLiteral("sheet"), longFile, QStringLiteral("--answers"), QStringLiteral("-o"), pdf}).status, 1);
   QCOMPARE(neka::test::readFile(pdf), QByteArray("earlier"));
@@ -122,6 +130,12 @@ void TestSheet::intoAPipe() {
   QCOMPARE(p.exitCode(), 0);
   QVERIFY(p.readAllStandardOutput().startsWith("%PDF-"));
   QVERIFY(QFileInfo(QStringLiteral("/dev/stdout")).isSymLink());
+  // "-o -" is standard output, as for every command.
+  QProcess q;
+  q.start(kTool, {QStringLiteral("sheet"), kSample, QStringLiteral("--answers"), QStringLiteral("-o"), QStringLiteral("-")});
+  QVERIFY(q.waitForFinished(60000));
+  QCOMPARE(q.exitCode(), 0);
+  QVERIFY(q.readAllStandardOutput().startsWith("%PDF-"));
 }
 
 void TestSheet::wrongUsage() {
@@ -133,13 +147,28 @@ void TestSheet::wrongUsage() {
       {QStringLiteral("sheet"), kSample, QStringLiteral("--answers")},
       {QStringLiteral("sheet"), kSample, QStringLiteral("--answers"), QStringLiteral("-o")},
       {QStringLiteral("sheet"), kSample, QStringLiteral("--bogus"), QStringLiteral("-o"), pdf},
+      {QStringLiteral("sheet"), kSample, kSample, QStringLiteral("--test"), QStringLiteral("-o"), pdf},
   };
   for (const QStringList& args : cases) {
     const Result r = tool(args);
     QVERIFY2(r.status == 2, qPrintable(args.join(QLatin1Char(' '))));
-    QVERIFY(r.err.contains(QStringLiteral("使い方: neka-tool sheet")));
+    // The usage lists every command, sheet among them, and points to --help.
+    QVERIFY2(r.err.contains(QStringLiteral("neka-tool sheet FILE.nek --answers|--test -o OUT.pdf")), qPrintable(r.err));
+    QVERIFY(r.err.contains(QStringLiteral("--help")));
   }
   QVERIFY(!QFileInfo::exists(pdf));
+}
+
+void TestSheet::help() {
+  // "sheet --help" is the full help, with sheet's own lines.
+  QProcess p;
+  p.start(kTool, {QStringLiteral("sheet"), QStringLiteral("--help")});
+  QVERIFY(p.waitForFinished(60000));
+  QCOMPARE(p.exitCode(), 0);
+  const QString out = QString::fromUtf8(p.readAllStandardOutput());
+  QVERIFY(out.contains(QStringLiteral("sheet FILE.nek --answers|--test -o OUT.pdf")));
+  QVERIFY(out.contains(QStringLiteral("問題解答印刷")));
+  QVERIFY(out.contains(QStringLiteral("export FILE.nek")));
 }
 
 QTEST_MAIN(TestSheet)
