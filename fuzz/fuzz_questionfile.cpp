@@ -1,8 +1,6 @@
 // A question file of any bytes: the study screen's reader, the record
 // counter, the CSV export and the checker of neka-tool.
 
-#include <QBuffer>
-
 #include "fuzz_common.h"
 #include "questionbank/module1.h"
 #include "questionbank/mondairecord.h"
@@ -26,9 +24,6 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
   const QByteArray csv = questioncsv::exportBytes(input, &summary);
   fuzz::require(summary.trailingBytes == static_cast<qint64>(size) % MondaiRecord::kRecordLength);
 
-  QBuffer in;
-  in.setData(input);
-  in.open(QIODevice::ReadOnly);
-  questioncsv::checkQuestions(in, QString());
+  questioncsv::checkQuestions(input, QString());
   return 0;
 }
