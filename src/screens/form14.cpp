@@ -330,8 +330,11 @@ void Form14::mousukosiplay() {
   }
 }
 
-QString Form14::questionNumber() const { return Label14->text(); }
-void Form14::setQuestionNumber(const QString& text) { Label14->setText(text); }
+QString Form14::questionNumber() const { return questionNumber_; }
+void Form14::setQuestionNumber(const QString& text) {
+  questionNumber_ = text;
+  Label14->setText(boxText(text));
+}
 void Form14::setQuestionText(const QString& text) { Text2->setPlainText(boxText(text)); }
 void Form14::setFigureName(const QString& text) {
   Text10->setText(boxText(text));

@@ -19,6 +19,7 @@
 #include "screens/form14.h"
 #include "screens/form15.h"
 #include "screens/picturebox.h"
+#include "study/kaitoucheck.h"
 #include "support/harness.h"
 
 using namespace neka;
@@ -403,10 +404,19 @@ void TestForm14::neverWrittenRecordShowsEmptyBoxes() {
   QByteArray bytes = neka::test::readFile(path);
   bytes += QByteArray(MondaiRecord::kRecordLength, '\0');
   neka::test::writeFile(path, bytes);
+  bytes.prepend(QByteArray(MondaiRecord::kRecordLength, '\0'));
+  neka::test::writeFile(path, bytes);
   Form14* f = openStudy(h, 2);
   h.dialogs.fileAnswers << path;
   f->mnuopene->trigger();
-  QCOMPARE(h.m.questionCount, 2);
+  QCOMPARE(h.m.questionCount, 3);
+  QCOMPARE(f->Label14->text(), QString());
+  QCOMPARE(f->Text2->toPlainText(), QString());
+  // The guard still tells the first question from no question at all.
+  commit(f->Text3, QStringLiteral("x"));
+  f->Command1->click();
+  QVERIFY(!h.dialogs.messages().contains(judgetext::Refused));
+  f->next->trigger();
   f->next->trigger();
   QCOMPARE(f->Text2->toPlainText(), QString());
   QCOMPARE(f->Text10->text(), QString());
