@@ -175,6 +175,14 @@ std::optional<InputError> importBytes(const QByteArray& csvBytes, QByteArray& fi
   const QString text = decodeCsv(csvBytes, encoding);
   const QString encodingName =
       encoding == Encoding::Cp932 ? QStringLiteral("シフトJIS（コードページ932）") : QStringLiteral("UTF-8");
+  // In well-formed UTF-8 a U+FFFD was written as such, most often by export
+  // in place of bytes it could not read: it is a character, not a bad byte.
+  const bool replacementIsText = [&] {
+    if (encoding == Encoding::Cp932) return false;
+    QStringDecoder d(QStringDecoder::Utf8, QStringDecoder::Flag::Stateless);
+    const QString decoded = d(encoding == Encoding::Utf8WithBom ? csvBytes.mid(3) : csvBytes);
+    return !d.hasError();
+  }();
 
   QList<csv::Row> rows;
   csv::ParseError pe;
@@ -284,6 +292,12 @@ std::optional<InputError> importBytes(const QByteArray& csvBytes, QByteArray& fi
       const QString name = QStringLiteral("%1").arg(japaneseColumns()[f]);
       const qsizetype bad = firstUnencodable(value);
       if (bad >= 0) {
+        if (value[bad] == kReplacement && replacementIsText)
+          return InputError{row.row, column, nameOf(column),
+                            QStringLiteral("%1 文字目の「%2」（U+FFFD）は読めなかったバイトの印で、"
+                                           "シフトJIS（コードページ932）では書けません。元の文字に直してください")
+                                .arg(bad + 1)
+                                .arg(kReplacement)};
         if (value[bad] == kReplacement)
           return InputError{row.row, column, nameOf(column),
                             QStringLiteral("%1 として読めないバイトがあります（%2 文字目）").arg(encodingName).arg(bad + 1)};

@@ -20,6 +20,7 @@
 #include "screens/fontmenu.h"
 #include "screens/accessible.h"
 #include "screens/form15.h"
+#include "screens/form2.h"
 #include "screens/picturebox.h"
 #include "screens/studyresult.h"
 
@@ -329,11 +330,14 @@ void Form14::mousukosiplay() {
   }
 }
 
-QString Form14::questionNumber() const { return Label14->text(); }
-void Form14::setQuestionNumber(const QString& text) { Label14->setText(text); }
-void Form14::setQuestionText(const QString& text) { Text2->setPlainText(text); }
+QString Form14::questionNumber() const { return questionNumber_; }
+void Form14::setQuestionNumber(const QString& text) {
+  questionNumber_ = text;
+  Label14->setText(boxText(text));
+}
+void Form14::setQuestionText(const QString& text) { Text2->setPlainText(boxText(text)); }
 void Form14::setFigureName(const QString& text) {
-  Text10->setText(text);
+  Text10->setText(boxText(text));
   Text10->setCursorPosition(0);  // the name, not the blanks that fill the field
 }
 bool Form14::loadFigure(const QString& path) {
@@ -351,7 +355,7 @@ void Form14::showScreen() {
 void Form14::focusAnswer() { Text3->setFocus(); }
 QString Form14::answerText() const { return Text3->text(); }
 void Form14::setAnswerText(const QString& text) { Text3->setText(text); }
-void Form14::setFeedback(const QString& text) { Text4->setPlainText(text); }
+void Form14::setFeedback(const QString& text) { Text4->setPlainText(boxText(text)); }
 void Form14::setVerdict(const QString& text) { Text5->setText(text); }
 void Form14::setCorrectCountText(const QString& text) { Text6->setText(text); }
 void Form14::setPositionText(const QString& text) { Text7->setText(text); }

@@ -105,6 +105,9 @@ class Form14 : public Form, public StudyView {
   StudyRun run_;
   std::unique_ptr<CommonDialog> dialog2_;
   QPointer<Form15> form15_;
+  // The question number as set, NULs of a never-written record included: the
+  // submission guard compares it, while Label14 shows it as a text box would.
+  QString questionNumber_;
   // Single-line boxes with an input-method composition in progress: Enter
   // there confirms the conversion and does not submit.
   QList<QObject*> composing_;

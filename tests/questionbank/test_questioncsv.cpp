@@ -161,6 +161,9 @@ class TestQuestionCsv : public QObject {
     QTest::newRow("bytes neither UTF-8 nor code page 932") << h + "1,,\x85\x40,,,,\n" << 2 << 3 << "シフトJIS（コードページ932） として読めない";
     QTest::newRow("UTF-8 mark, then bytes that are not") << "\xEF\xBB\xBF" + h + "1,,\x82\xA0,,,,\n" << 2 << 3
                                                          << "UTF-8 として読めない";
+    // export writes U+FFFD for bytes it could not read; the CSV itself is sound.
+    QTest::newRow("U+FFFD written by export") << h + "1,,,x\xEF\xBF\xBD,,,\n" << 2 << 4 << "2 文字目の「\xEF\xBF\xBD」（U+FFFD）は読めなかったバイトの印";
+    QTest::newRow("U+FFFD after a UTF-8 mark") << "\xEF\xBB\xBF" + h + "1,,\xEF\xBF\xBD,,,,\n" << 2 << 3 << "（U+FFFD）は読めなかったバイトの印";
     QTest::newRow("malformed quotes") << h + "1,\"a\"b,,,,,\n" << 2 << 2 << "閉じる引用符";
     QByteArray rows200 = "問題文,解答\n";
     for (int i = 1; i <= 200; ++i) rows200 += "q,a\n";

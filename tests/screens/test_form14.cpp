@@ -19,6 +19,7 @@
 #include "screens/form14.h"
 #include "screens/form15.h"
 #include "screens/picturebox.h"
+#include "study/kaitoucheck.h"
 #include "support/harness.h"
 
 using namespace neka;
@@ -90,6 +91,7 @@ class TestForm14 : public QObject {
   void shortcutsWinOverTextBoxes();
   void countBoxesTakeNoTyping();
   void missingFigureEmptiesPictures();
+  void neverWrittenRecordShowsEmptyBoxes();
   void closeThroughFrameClosesSounds();
   void endClosesFirstSoundAndEnds();
   void figureWindow();
@@ -392,6 +394,35 @@ void TestForm14::missingFigureEmptiesPictures() {
   f->mnuopene->trigger();
   QCOMPARE(h.m.questionCount, 3);
   QVERIFY(f->Image1->image().isNull());
+}
+
+void TestForm14::neverWrittenRecordShowsEmptyBoxes() {
+  // A gap left by writing past the end holds zero bytes; its fields read as
+  // NUL characters, which the boxes show as empty, as a text box does.
+  Harness h;
+  const QString path = writeSet(h, QStringLiteral("gap.nek"), QStringLiteral("clrt.jpg"));
+  QByteArray bytes = neka::test::readFile(path);
+  bytes += QByteArray(MondaiRecord::kRecordLength, '\0');
+  neka::test::writeFile(path, bytes);
+  bytes.prepend(QByteArray(MondaiRecord::kRecordLength, '\0'));
+  neka::test::writeFile(path, bytes);
+  Form14* f = openStudy(h, 2);
+  h.dialogs.fileAnswers << path;
+  f->mnuopene->trigger();
+  QCOMPARE(h.m.questionCount, 3);
+  QCOMPARE(f->Label14->text(), QString());
+  QCOMPARE(f->Text2->toPlainText(), QString());
+  // The guard still tells the first question from no question at all.
+  commit(f->Text3, QStringLiteral("x"));
+  f->Command1->click();
+  QVERIFY(!h.dialogs.messages().contains(judgetext::Refused));
+  f->next->trigger();
+  f->next->trigger();
+  QCOMPARE(f->Text2->toPlainText(), QString());
+  QCOMPARE(f->Text10->text(), QString());
+  commit(f->Text3, QStringLiteral("答"));
+  f->Command1->click();
+  QVERIFY(!f->Text4->toPlainText().contains(QChar(0)));
 }
 
 void TestForm14::closeThroughFrameClosesSounds() {
