@@ -105,8 +105,8 @@ GradeWriteResult writeGradeRecord(const QString& path, qint64 record, const Seis
   return res;
 }
 
-bool readGradeTable(const QString& path, GradeTable& table, QString* error) {
-  table.clear();
+bool forEachGradeRun(const QString& path, const std::function<void(const SeisekiRecord&, qsizetype)>& add,
+                     QString* error) {
   if (QFileInfo(path).isDir()) {
     if (error) *error = QStringLiteral("folder");
     return false;
@@ -117,22 +117,43 @@ bool readGradeTable(const QString& path, GradeTable& table, QString* error) {
     return false;
   }
   try {
-    const qint64 n = file.recordCount();
-    for (QStringList* l : {&table.bango, &table.simei, &table.tokuten, &table.seikaisu, &table.mondaisu, &table.jikan})
-      l->reserve(n + 1);
     QByteArray bytes;
-    static const QByteArray zeros(SeisekiRecord::kRecordLength, '\0');
-    for (qint64 r = 1; file.read(r, bytes); ++r) {
-      // A never-written record shares the one set of never-written texts.
-      if (bytes == zeros) appendGrade(table, SeisekiRecord::neverWritten());
-      else appendGrade(table, SeisekiRecord::fromBytes(bytes));
+    // Never-written records come as one run: a file of one grade at 99999
+    // is mostly such records.
+    for (qint64 r = 1;;) {
+      const qint64 blank = file.countZeroRecords(r);
+      if (blank > 0) add(SeisekiRecord::neverWritten(), blank);
+      r += blank;
+      if (!file.read(r, bytes)) break;
+      add(SeisekiRecord::fromBytes(bytes), 1);
+      ++r;
     }
   } catch (const RecordError& e) {
-    table.clear();
     if (error) *error = e.message;
     return false;
   }
   return true;
+}
+
+bool readGradeTable(const QString& path, GradeTable& table, QString* error) {
+  table.clear();
+  const qint64 n = QFileInfo(path).size() / SeisekiRecord::kRecordLength;
+  for (QStringList* l : {&table.bango, &table.simei, &table.tokuten, &table.seikaisu, &table.mondaisu, &table.jikan})
+    l->reserve(n + 1);
+  // Never-written records share the one set of never-written texts.
+  const bool ok = forEachGradeRun(
+      path,
+      [&](const SeisekiRecord& rec, qsizetype count) {
+        table.bango.insert(table.bango.size(), count, rec.bango);
+        table.simei.insert(table.simei.size(), count, rec.simei);
+        table.tokuten.insert(table.tokuten.size(), count, rec.tokuten);
+        table.seikaisu.insert(table.seikaisu.size(), count, rec.seikaisu);
+        table.mondaisu.insert(table.mondaisu.size(), count, rec.mondaisu);
+        table.jikan.insert(table.jikan.size(), count, rec.jikan);
+      },
+      error);
+  if (!ok) table.clear();
+  return ok;
 }
 
 QString gradeNotSavedMessage(const StudentNumber& number, const QString& typed) {

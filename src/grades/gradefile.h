@@ -5,6 +5,7 @@
 // other's records.
 
 #include <QString>
+#include <functional>
 
 #include "grades/seisekirecord.h"
 #include "questionbank/module1.h"
@@ -53,6 +54,12 @@ GradeWriteResult writeGradeRecord(const QString& path, qint64 record, const Seis
 // created empty and gives n = 0.  Returns false, with the table empty and the
 // reason in *error, when the file cannot be opened or read.
 bool readGradeTable(const QString& path, GradeTable& table, QString* error = nullptr);
+
+// Reads the grade file as readGradeTable does, record by record in order,
+// calling add(record, count): a run of never-written records comes as one
+// call with its length, every other record with count 1.  Holds no table.
+bool forEachGradeRun(const QString& path, const std::function<void(const SeisekiRecord&, qsizetype)>& add,
+                     QString* error = nullptr);
 
 // What the student is told when a grade was not stored.
 QString gradeNotSavedMessage(const StudentNumber& number, const QString& typed);

@@ -16,14 +16,22 @@ QString shortName(const QString& name) {
   return blank < 0 ? name : name.left(blank + 1);
 }
 
-QStringList listLines(GradeTable& table) {
-  QStringList out{listHeading()};
-  out.reserve(table.count() + 1);
+QString listLine(const SeisekiRecord& rec) {
+  return rec.bango + QStringLiteral("   ") + shortName(rec.simei) + rec.tokuten + rec.seikaisu + rec.mondaisu + rec.jikan;
+}
+
+ListRun listRun(SeisekiRecord rec, qsizetype count) {
+  rec.simei += QLatin1Char(' ');
+  return ListRun{listLine(rec), count};
+}
+
+QList<ListRun> listRuns(GradeTable& table) {
+  QList<ListRun> out{ListRun{listHeading(), 1}};
   // Records that share their texts (every never-written record shares one
-  // set) share their results too: a grade file of 99,999 mostly empty
-  // records is listed without building 99,999 lines.
+  // set) share their line too: a grade file of 99,999 mostly empty records
+  // is listed as a few runs of equal lines, not 99,999 lines.
   QString lastName, lastSpaced;
-  int built = 0;  // the record whose line `out` holds last
+  int built = 0;  // the record whose line ends `out`
   for (int i = 1; i <= table.count(); ++i) {
     if (i > 1 && table.simei[i].isSharedWith(lastName)) {
       table.simei[i] = lastSpaced;
@@ -35,13 +43,22 @@ QStringList listLines(GradeTable& table) {
     if (built > 0 && table.simei[i].isSharedWith(table.simei[built]) && table.bango[i].isSharedWith(table.bango[built]) &&
         table.tokuten[i].isSharedWith(table.tokuten[built]) && table.seikaisu[i].isSharedWith(table.seikaisu[built]) &&
         table.mondaisu[i].isSharedWith(table.mondaisu[built]) && table.jikan[i].isSharedWith(table.jikan[built])) {
-      out << out.constLast();
+      ++out.last().count;
       continue;
     }
-    out << table.bango[i] + QStringLiteral("   ") + shortName(table.simei[i]) + table.tokuten[i] + table.seikaisu[i] +
-               table.mondaisu[i] + table.jikan[i];
+    out << ListRun{listLine(SeisekiRecord{table.bango[i], table.simei[i], table.tokuten[i], table.seikaisu[i],
+                                          table.mondaisu[i], table.jikan[i]}),
+                   1};
     built = i;
   }
+  return out;
+}
+
+QStringList listLines(GradeTable& table) {
+  QStringList out;
+  out.reserve(table.count() + 1);
+  for (const ListRun& run : listRuns(table))
+    for (qsizetype k = 0; k < run.count; ++k) out << run.line;
   return out;
 }
 

@@ -6,6 +6,7 @@
 #include <QString>
 #include <QStringList>
 
+#include "grades/seisekirecord.h"
 #include "questionbank/module1.h"
 
 namespace neka::gradereports {
@@ -20,6 +21,18 @@ QString shortName(const QString& name);
 // heading followed by one line per record, in record order.  Fields keep
 // what the file held, character 0 included.
 QStringList listLines(GradeTable& table);
+// The same lines as runs: `count` equal lines in a row (the never-written
+// records of a large grade file), for a list that builds its rows on demand.
+struct ListRun {
+  QString line;
+  qsizetype count = 1;
+};
+QList<ListRun> listRuns(GradeTable& table);
+// The line of one record whose name already has its extra blank.
+QString listLine(const SeisekiRecord& rec);
+// The run of `count` lines of a record as read from the file: the name gets
+// its extra blank here (for a list built straight from the file).
+ListRun listRun(SeisekiRecord rec, qsizetype count);
 
 // The printed table: title, separator, then each record followed by a
 // separator.  Fields at their full width.

@@ -69,41 +69,59 @@ void RecordFile::close() {
 
 qint64 RecordFile::recordCount() const { return length_ > 0 ? file_.size() / length_ : 0; }
 
-bool RecordFile::read(qint64 r, QByteArray& out) {
-  if (r < 1) {
-    out.clear();
-    throw RecordError{QStringLiteral("bad record number %1").arg(r)};
-  }
-  if (!file_.isOpen()) {
-    out.clear();
-    throw RecordError{QStringLiteral("file is not open")};
-  }
+bool RecordFile::holdInBlock(qint64 r) {
+  if (r < 1) throw RecordError{QStringLiteral("bad record number %1").arg(r)};
+  if (!file_.isOpen()) throw RecordError{QStringLiteral("file is not open")};
   const qint64 offset = (r - 1) * length_;
-  if (offset < blockStart_ || offset + length_ > blockStart_ + block_.size()) {
-    // Read a block of whole records starting at this one.  Reading past the
-    // end does not lengthen the file; a short read is the end of the whole
-    // records.
-    const qint64 want = std::max<qint64>(length_, kBlockBytes / length_ * length_);
-    block_.resize(want);
-    const qint64 got = readAt(file_.handle(), block_.data(), want, offset);
-    if (got < 0) {
-      const int err = errno;
-      block_.clear();
-      out.clear();
-      throw systemError(err);
-    }
-    block_.resize(got);
-    blockStart_ = offset;
-    if (got < length_) {
-      out.clear();
-      eof_ = true;
-      return false;
-    }
+  if (offset >= blockStart_ && offset + length_ <= blockStart_ + block_.size()) return true;
+  // Read a block of whole records starting at this one.  Reading past the
+  // end does not lengthen the file; a short read is the end of the whole
+  // records.
+  const qint64 want = std::max<qint64>(length_, kBlockBytes / length_ * length_);
+  block_.resize(want);
+  const qint64 got = readAt(file_.handle(), block_.data(), want, offset);
+  if (got < 0) {
+    const int err = errno;
+    block_.clear();
+    throw systemError(err);
+  }
+  block_.resize(got);
+  blockStart_ = offset;
+  if (got >= length_) return true;
+  eof_ = true;
+  return false;
+}
+
+bool RecordFile::read(qint64 r, QByteArray& out) {
+  bool held = false;
+  try {
+    held = holdInBlock(r);
+  } catch (...) {
+    out.clear();
+    throw;
+  }
+  if (!held) {
+    out.clear();
+    return false;
   }
   // Into the caller's buffer, kept between calls: no allocation per record.
+  const qint64 offset = (r - 1) * length_;
   out.resize(length_);
   memcpy(out.data(), block_.constData() + (offset - blockStart_), size_t(length_));
   return true;
+}
+
+qint64 RecordFile::countZeroRecords(qint64 r) {
+  if (zeros_.size() != length_) zeros_ = QByteArray(length_, '\0');
+  qint64 n = 0;
+  while (holdInBlock(r + n)) {
+    // Checked in place, record by record, to the end of the block.
+    const char* p = block_.constData() + ((r + n - 1) * length_ - blockStart_);
+    const char* end = block_.constData() + block_.size() / length_ * length_;
+    for (; p + length_ <= end; p += length_, ++n)
+      if (memcmp(p, zeros_.constData(), size_t(length_)) != 0) return n;
+  }
+  return n;
 }
 
 void RecordFile::write(qint64 r, const QByteArray& rec) {

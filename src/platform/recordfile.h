@@ -42,6 +42,11 @@ class RecordFile {
   // holds its previous bytes again.
   void write(qint64 r, const QByteArray& rec);
 
+  // Number of records from r on that hold only zero bytes (never written),
+  // up to the first that does not or the end of the whole records.  Checked
+  // in the block read ahead, without copying a record.  Throws as read().
+  qint64 countZeroRecords(qint64 r);
+
   bool eof() const { return eof_; }
   // Number of whole records in the file.
   qint64 recordCount() const;
@@ -52,7 +57,11 @@ class RecordFile {
   QFile file_;
   int length_ = 0;
   bool eof_ = false;
+  // Makes the block hold record r; false past the last whole record.
+  bool holdInBlock(qint64 r);
+
   QByteArray block_;       // records read ahead
+  QByteArray zeros_;       // a record of zero bytes
   qint64 blockStart_ = 0;  // file offset of block_
 };
 

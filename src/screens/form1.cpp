@@ -5,44 +5,48 @@
 #include <QLabel>
 #include <QListView>
 
+#include <algorithm>
+
 #include "screens/accessible.h"
 
 namespace neka {
 
-// The lines of the grade list.  Every row is one line of the fixed-pitch
-// list font, so the size of each row is known without laying out its text:
-// a full-width character is two half-width ones wide.
+// The lines of the grade list, kept as runs of equal lines: the 99,999
+// never-written records of a large grade file are one run, and a row's text
+// is found when the view asks for it.  Every row is one line of the
+// fixed-pitch list font, so the size of each row is known without laying
+// out its text: a full-width character is two half-width ones wide.
 class LineListModel : public QAbstractListModel {
  public:
   LineListModel(const QFont& font, QObject* parent) : QAbstractListModel(parent), metrics_(font) {}
 
-  int rowCount(const QModelIndex& parent = {}) const override { return parent.isValid() ? 0 : int(lines_.size()); }
+  int rowCount(const QModelIndex& parent = {}) const override { return parent.isValid() ? 0 : int(rows_); }
 
   QVariant data(const QModelIndex& index, int role) const override {
-    if (!index.isValid() || index.row() >= lines_.size()) return {};
-    if (role == Qt::DisplayRole) return lines_[index.row()];
+    if (!index.isValid() || index.row() >= rows_) return {};
+    if (role == Qt::DisplayRole) {
+      // The run holding the row: the first whose end lies past it.
+      const auto run = std::upper_bound(ends_.cbegin(), ends_.cend(), qsizetype(index.row()));
+      return lines_[run - ends_.cbegin()];
+    }
     if (role == Qt::SizeHintRole)
       return QSize(widest_ * metrics_.horizontalAdvance(QLatin1Char('0')) + 8, metrics_.height() + 2);
     return {};
   }
 
-  void append(const QStringList& more) {
-    if (more.isEmpty()) return;
-    beginInsertRows({}, int(lines_.size()), int(lines_.size() + more.size() - 1));
-    lines_.reserve(lines_.size() + more.size());
-    // Equal lines that share their text (the never-written records of a
-    // large grade file) share the shown text as well.
-    QString lastIn, lastOut;
-    bool first = true;
-    for (const QString& line : more) {
-      if (first || !line.isSharedWith(lastIn)) {
-        lastIn = line;
-        lastOut = line;
-        lastOut.replace(QChar(0), QLatin1Char(' '));
-        widest_ = std::max(widest_, halfWidths(lastOut));
-        first = false;
-      }
-      lines_ << lastOut;
+  void append(const QList<gradereports::ListRun>& runs) {
+    qsizetype more = 0;
+    for (const gradereports::ListRun& run : runs) more += run.count;
+    if (more == 0) return;
+    beginInsertRows({}, int(rows_), int(rows_ + more - 1));
+    for (const gradereports::ListRun& run : runs) {
+      if (run.count <= 0) continue;
+      QString shown = run.line;
+      shown.replace(QChar(0), QLatin1Char(' '));
+      widest_ = std::max(widest_, halfWidths(shown));
+      rows_ += run.count;
+      lines_ << shown;
+      ends_ << rows_;
     }
     endInsertRows();
   }
@@ -54,7 +58,9 @@ class LineListModel : public QAbstractListModel {
     return n;
   }
 
-  QStringList lines_;
+  QStringList lines_;       // one line per run
+  QList<qsizetype> ends_;   // the row after each run
+  qsizetype rows_ = 0;
   QFontMetrics metrics_;
   int widest_ = 0;
 };
@@ -71,6 +77,11 @@ Form1::Form1(Screens& screens) : Form(screens, QStringLiteral("Form1"), QStringL
   f.setStyleHint(QFont::TypeWriter);
   List1->setFont(f);
   List1->setUniformItemSizes(true);
+  // The rows are placed a batch at a time from the event loop: the list is
+  // on screen after the first batch, and a grade file of 100,000 records
+  // takes the rest of its scroll range over the next few passes.
+  List1->setLayoutMode(QListView::Batched);
+  List1->setBatchSize(kRowsPerBatch);
   List1->setEditTriggers(QAbstractItemView::NoEditTriggers);
   List1->setHorizontalScrollBarPolicy(Qt::ScrollBarAsNeeded);
   lines_ = new LineListModel(List1->font(), List1);
@@ -79,7 +90,14 @@ Form1::Form1(Screens& screens) : Form(screens, QStringLiteral("Form1"), QStringL
   nameFromLabel(Label1, List1);
 }
 
-void Form1::addLines(const QStringList& lines) { lines_->append(lines); }
+void Form1::addLines(const QList<gradereports::ListRun>& runs) { lines_->append(runs); }
+
+void Form1::addLines(const QStringList& lines) {
+  QList<gradereports::ListRun> runs;
+  runs.reserve(lines.size());
+  for (const QString& line : lines) runs << gradereports::ListRun{line, 1};
+  lines_->append(runs);
+}
 
 int Form1::count() const { return lines_->rowCount(); }
 

@@ -3,7 +3,10 @@
 #include <QAction>
 #include <QDir>
 #include <QLineEdit>
+#include <QPointer>
 #include <QStatusBar>
+#include <QTimer>
+
 
 #include "grades/gradefile.h"
 #include "grades/gradereports.h"
@@ -50,11 +53,15 @@ bool Form9::readChosenFile() {
   const QString path = panel->targetfilepath();
   QString error;
   if (readGradeTable(path, m().grades, &error)) return true;
+  cannotRead(path);
+  return false;
+}
+
+void Form9::cannotRead(const QString& path) {
   sv().dialogs->messageBox(
       QStringLiteral("成績ファイル「%1」を読めませんでした。\nファイルの一覧から成績ファイル（%2）を選んでください。")
           .arg(path, gradeFileName()),
       QStringLiteral("成績"));
-  return false;
 }
 
 void Form9::unload() {
@@ -65,13 +72,24 @@ void Form9::unload() {
 }
 
 void Form9::seisekigamenh_Click() {
-  if (!readChosenFile()) return;
+  // The list is built straight from the file, a run of never-written records
+  // as one run of equal lines; the grade table is filled again for the CSV
+  // once the list is on screen.
+  QList<gradereports::ListRun> runs{gradereports::ListRun{gradereports::listHeading(), 1}};
+  const QString path = panel->targetfilepath();
+  QString readError;
+  if (!forEachGradeRun(
+          path, [&](const SeisekiRecord& rec, qsizetype count) { runs << gradereports::listRun(rec, count); },
+          &readError)) {
+    cannotRead(path);
+    return;
+  }
   unload();
+  releaseGrades(m());  // a table an earlier command of this screen read
   Screens& s = screens();
-  Module1& mod = m();
   Services& services = sv();
   Form1* list = s.loadForm1();
-  list->addLines(gradereports::listLines(mod.grades));
+  list->addLines(runs);
   list->showCentred();
   // The list is always written to the application folder as well, or to the
   // user's data folder when the program's folder cannot take a file or the
@@ -79,21 +97,31 @@ void Form9::seisekigamenh_Click() {
   // says where the file went.
   const QString folder = writableAppFolder(services.appDir, services.soundDir, services.userDataDir);
   const QString csv = QDir::toNativeSeparators(QDir(folder).filePath(QStringLiteral("seisekiex.csv")));
-  QString error;
-  const bool written = gradereports::writeCsv(csv, mod.grades, &error);
-  if (written && folder != services.appDir) {
-    list->statusBar()->showMessage(QStringLiteral("成績一覧のCSVファイルを「%1」に保存しました。").arg(csv));
-    list->statusBar()->setToolTip(csv);
-    list->statusBar()->show();
-  }
-  // The list holds its own lines: the table is not needed any more.
-  releaseGrades(mod);
-  if (!written)
-    services.dialogs->messageBox(
-        QStringLiteral("成績一覧のCSVファイルを「%1」に書き込めませんでした（%2）。\n"
-                       "前のCSVファイルはそのまま残っています。画面の成績一覧はそのまま使えます。")
-            .arg(csv, error),
-        QStringLiteral("成績"));
+  // The list shows first; the file (13 MB for the largest grade file) is
+  // written from the event loop right after, from the table read then.
+  QPointer<Form1> shown(list);
+  QTimer::singleShot(0, &s, [path, shown, folder, csv, &services] {
+    GradeTable table;
+    QString error;
+    bool written = readGradeTable(path, table, &error);
+    if (written) {
+      gradereports::listRuns(table);  // every name gets its extra blank
+      written = gradereports::writeCsv(csv, table, &error);
+    }
+    table = GradeTable{};
+    returnFreedMemory();
+    if (written && folder != services.appDir && shown) {
+      shown->statusBar()->showMessage(QStringLiteral("成績一覧のCSVファイルを「%1」に保存しました。").arg(csv));
+      shown->statusBar()->setToolTip(csv);
+      shown->statusBar()->show();
+    }
+    if (!written)
+      services.dialogs->messageBox(
+          QStringLiteral("成績一覧のCSVファイルを「%1」に書き込めませんでした（%2）。\n"
+                         "前のCSVファイルはそのまま残っています。画面の成績一覧はそのまま使えます。")
+              .arg(csv, error),
+          QStringLiteral("成績"));
+  });
 }
 
 void Form9::seisekiinsatu_Click() {

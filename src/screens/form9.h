@@ -48,6 +48,7 @@ class Form9 : public Form {
   // Reads the chosen grade file into the grade table; tells the user and
   // returns false when it cannot be read.
   bool readChosenFile();
+  void cannotRead(const QString& path);
   // Leaves the screen: the menu beneath is active again.
   void unload();
   // Lets the grade table go.

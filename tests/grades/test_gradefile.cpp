@@ -59,6 +59,7 @@ class TestGradeFile : public QObject {
   void readingAMissingFileCreatesItEmpty();
   void readingAFolderFails();
   void tableGrowsPastOneHundred();
+  void neverWrittenRecordsComeAsRuns();
   void missingFolderWritesNothing();
   void unwritableFileIsLeftAlone_data();
   void unwritableFileIsLeftAlone();
@@ -195,6 +196,34 @@ void TestGradeFile::tableGrowsPastOneHundred() {
   QCOMPARE(t.count(), 150);
   QCOMPARE(t.bango[150], QStringLiteral("150       "));
   QCOMPARE(t.simei[101].trimmed(), QStringLiteral("N101"));
+}
+
+void TestGradeFile::neverWrittenRecordsComeAsRuns() {
+  // Records 1-2 and 5-7 were never written, 3 and 4 hold grades, the file
+  // ends in half a record.
+  QTemporaryDir dir;
+  const QString path = dir.filePath(QStringLiteral("seiseki"));
+  const QByteArray zero(80, '\0');
+  writeAll(path, zero + zero + grade(3, QStringLiteral("C")).toBytes() + grade(4, QStringLiteral("D")).toBytes() + zero +
+                     zero + zero + QByteArray(40, '\0'));
+  QList<QPair<QString, qsizetype>> runs;
+  QVERIFY(forEachGradeRun(path, [&](const SeisekiRecord& r, qsizetype count) { runs.append({r.bango, count}); }));
+  const QString never(10, QChar(0));
+  QCOMPARE(runs, (QList<QPair<QString, qsizetype>>{{never, 2},
+                                                   {QStringLiteral("3         "), 1},
+                                                   {QStringLiteral("4         "), 1},
+                                                   {never, 3}}));
+  // The table holds every record, each run spelled out.
+  GradeTable t;
+  QVERIFY(readGradeTable(path, t));
+  QCOMPARE(t.count(), 7);
+  for (int i : {1, 2, 5, 6, 7}) {
+    QCOMPARE(t.bango[i], never);
+    QCOMPARE(t.simei[i], QString(30, QChar(0)));
+    QCOMPARE(t.jikan[i], never);
+  }
+  QCOMPARE(t.simei[4], QStringLiteral("D") + QString(29, QLatin1Char(' ')));
+  QVERIFY(!forEachGradeRun(dir.path() + QLatin1Char('/'), [](const SeisekiRecord&, qsizetype) {}));
 }
 
 void TestGradeFile::missingFolderWritesNothing() {

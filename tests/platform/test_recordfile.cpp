@@ -327,6 +327,38 @@ class TestRecordFile : public QObject {
     QVERIFY(!f.read(1002, out));
     QVERIFY(f.eof());
   }
+
+  void countZeroRecordsAcrossBlocks_data() {
+    QTest::addColumn<int>("zerosBefore");  // never-written records before the first written one
+    QTest::addColumn<int>("from");
+    QTest::addColumn<int>("expected");
+    // A block holds 65,536 records of 8 bytes: runs that cross its end.
+    QTest::newRow("none") << 0 << 1 << 0;
+    QTest::newRow("one") << 1 << 1 << 1;
+    QTest::newRow("from the middle") << 1000 << 400 << 601;
+    QTest::newRow("across a block") << 70000 << 1 << 70000;
+    QTest::newRow("across a block, from inside") << 70000 << 65536 << 4465;
+    QTest::newRow("at the written one") << 70000 << 70001 << 0;
+    QTest::newRow("after it, to the end") << 70000 << 70002 << 3;
+  }
+  void countZeroRecordsAcrossBlocks() {
+    QFETCH(int, zerosBefore);
+    QFETCH(int, from);
+    QFETCH(int, expected);
+    const QString p = path("zeros.nek");
+    // The written record, three never-written ones and half a record.
+    writeFile(p, QByteArray(zerosBefore * kLen, '\0') + rec('x') + QByteArray(3 * kLen + kLen / 2, '\0'));
+    RecordFile f;
+    QVERIFY(f.open(p, kLen));
+    QCOMPARE(f.countZeroRecords(from), qint64(expected));
+    // Reads after the count still find every record.
+    QByteArray out;
+    QVERIFY(f.read(zerosBefore + 1, out));
+    QCOMPARE(out, rec('x'));
+    QVERIFY(f.read(zerosBefore + 4, out));
+    QCOMPARE(out, QByteArray(kLen, '\0'));
+    QVERIFY(!f.read(zerosBefore + 5, out));
+  }
 };
 
 QTEST_MAIN(TestRecordFile)

@@ -29,7 +29,12 @@ namespace {
 QString pad(const QString& s, int w) { return s + QString(w - s.size(), QLatin1Char(' ')); }
 
 
-void processDeletes() { QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete); }
+// Screens closed by a handler go away, and what the handler left for the
+// event loop ("seisekiex.csv", written once the list is on screen) runs.
+void processDeletes() {
+  QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+  QCoreApplication::processEvents();
+}
 
 SeisekiRecord grade(const QString& number, const QString& name, const QString& score) {
   return {number, name, score, QStringLiteral("17"), QStringLiteral("20"), QStringLiteral("125")};
@@ -75,6 +80,7 @@ class TestGrades : public QObject {
   void fixedCsvThatCannotBeWritten();
   void fixedCsvCutShortKeepsThePreviousOne();
   void largestGradeFileListsWithUniformRows();
+  void fixedCsvIsWrittenOnceTheListShows();
   void gradeTableIsLetGoWhenTheScreenCloses();
   void fileThatCannotBeRead();
   void printedTable();
@@ -205,13 +211,34 @@ void TestGrades::fixedCsvCutShortKeepsThePreviousOne() {
     test::FileSizeLimit limit(100);
     QVERIFY(limit.ok());
     f->seisekigamenh->trigger();
+    processDeletes();
   }
-  processDeletes();
   QCOMPARE(listItems(h.screens->form1()->List1), sampleListLines());
   QCOMPARE(readFile(csv), QByteArray("previous list"));
   QCOMPARE(h.dialogs.asked.size(), 1);
   QVERIFY2(h.dialogs.asked[0].text.contains(QStringLiteral("ファイルの大きさの上限")), qPrintable(h.dialogs.asked[0].text));
   QCOMPARE(QDir(h.tmp.path()).entryList({QStringLiteral(".seisekiex*")}, QDir::Files | QDir::Hidden), QStringList{});
+}
+
+void TestGrades::fixedCsvIsWrittenOnceTheListShows() {
+  Harness h;
+  writeSample(h);
+  const QString csv = h.path(QStringLiteral("seisekiex.csv"));
+  openOnGradeFile(h)->seisekigamenh->trigger();
+  // The handler shows the list and leaves the file to the event loop.
+  QVERIFY(h.screens->form1()->isVisible());
+  QCOMPARE(listItems(h.screens->form1()->List1), sampleListLines());
+  QVERIFY(!QFile::exists(csv));
+  processDeletes();
+  QCOMPARE(readFile(csv).count("\r\n"), 4);
+  // A list closed before the event loop comes back still gets its file.
+  QVERIFY(QFile::remove(csv));
+  openOnGradeFile(h)->seisekigamenh->trigger();
+  h.screens->form1()->close();
+  processDeletes();
+  QVERIFY(!h.screens->form1());
+  QCOMPARE(readFile(csv).count("\r\n"), 4);
+  QVERIFY(h.dialogs.messages().isEmpty());
 }
 
 void TestGrades::largestGradeFileListsWithUniformRows() {
@@ -233,7 +260,8 @@ void TestGrades::largestGradeFileListsWithUniformRows() {
   // Every row has the same height, whatever its text.
   QCOMPARE(view->sizeHintForIndex(view->model()->index(5, 0)).height(),
            view->sizeHintForIndex(view->model()->index(99999, 0)).height());
-  QCoreApplication::processEvents();
+  // The rows are placed a batch at a time: wait for the last one.
+  QTRY_VERIFY(view->visualRect(view->model()->index(99999, 0)).isValid());
   view->scrollToBottom();
   QTRY_VERIFY2(view->indexAt(QPoint(5, view->viewport()->height() / 2)).row() > 99000,
                qPrintable(QString::number(view->indexAt(QPoint(5, view->viewport()->height() / 2)).row())));

@@ -95,6 +95,7 @@ void TestGradesFlow::drillToGradeList() {
   QCOMPARE(g->txttargetfile->text(), QStringLiteral("seiseki"));
   g->seisekigamenh->trigger();
   QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+  QCoreApplication::processEvents();  // "seisekiex.csv" is written once the list shows
   QVERIFY(!h.screens->form9());
 
   const QString blankLine(10 + 3 + 31 + 40, QLatin1Char(' '));

@@ -21,7 +21,11 @@ using neka::test::readFile;
 
 namespace {
 
-void processDeletes() { QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete); }
+// Closed screens go away and "seisekiex.csv", written once the list shows, is written.
+void processDeletes() {
+  QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+  QCoreApplication::processEvents();
+}
 
 // One grade in "seiseki", the grades screen open on it, 成績画面表示 chosen.
 void listGrades(Harness& h) {
