@@ -10,6 +10,10 @@
 #include <QVBoxLayout>
 #include <QFileDialog>
 #include <QFileSystemModel>
+#include <QHeaderView>
+#include <QTreeView>
+#include <QScreen>
+#include <QTimer>
 #include <QIdentityProxyModel>
 #include <QInputDialog>
 #include <QLineEdit>
@@ -46,6 +50,38 @@ class JapaneseFileList final : public QIdentityProxyModel {
     return QIdentityProxyModel::data(index, role);
   }
 };
+
+// Qt's file list starts with narrow columns that cut a picture's size and
+// type short ("421... KB", "JP...像"); they get the width of the longest
+// texts they show here, and the dialog room for them beside the names.
+void showWholeColumns(QFileDialog& dlg) {
+  auto* list = dlg.findChild<QTreeView*>(QStringLiteral("treeView"));
+  if (!list) return;
+  const QFontMetrics fm(list->font());
+  const int pad = 4 * list->style()->pixelMetric(QStyle::PM_FocusFrameHMargin, nullptr, list) + 16;
+  const QLocale& ja = japanese();
+  const int widths[] = {
+      0,
+      fm.horizontalAdvance(ja.formattedDataSize(1023LL * 1024 * 1024 - 1, 2, QLocale::DataSizeTraditionalFormat)),
+      std::max({fm.horizontalAdvance(QStringLiteral("Windows ビットマップ画像")),
+                fm.horizontalAdvance(QStringLiteral("平文テキストドキュメント")), fm.horizontalAdvance(QStringLiteral("フォルダー"))}),
+      fm.horizontalAdvance(ja.toString(QDateTime(QDate(2026, 12, 28), QTime(23, 58)), QLocale::ShortFormat))};
+  for (int c = 1; c <= 3; ++c)
+    list->header()->resizeSection(c, std::max(widths[c] + pad, list->header()->sectionSize(c)));
+  // Once on view (the dialog sets its own size when it is shown), the dialog
+  // grows so that every column fits beside the names, within the screen.
+  QTimer::singleShot(0, &dlg, [&dlg, list] {
+    int need = 0;
+    for (int c = 0; c <= 3; ++c) need += list->header()->sectionSize(c);
+    const int missing = need + list->style()->pixelMetric(QStyle::PM_ScrollBarExtent) + 4 - list->viewport()->width();
+    if (missing <= 0) return;
+    const QRect avail = dlg.screen() ? dlg.screen()->availableGeometry() : QRect();
+    const int width = avail.isValid() ? std::min(dlg.width() + missing, avail.width()) : dlg.width() + missing;
+    dlg.resize(width, dlg.height());
+    if (avail.isValid() && dlg.frameGeometry().right() > avail.right())
+      dlg.move(std::max(avail.left(), avail.right() - dlg.frameGeometry().width()), dlg.y());
+  });
+}
 
 }  // namespace
 
@@ -88,6 +124,7 @@ std::optional<QString> QtDialogs::fileDialog(const FileDialogRequest& request) {
   if (!filters.isEmpty()) dlg.setNameFilters(filters);
   dlg.setDirectory(QDir::currentPath());
   if (!request.fileName.isEmpty()) dlg.selectFile(request.fileName);
+  showWholeColumns(dlg);
   if (dlg.exec() != QDialog::Accepted || dlg.selectedFiles().isEmpty()) return std::nullopt;
   return QDir::toNativeSeparators(dlg.selectedFiles().constFirst());
 }

@@ -7,6 +7,7 @@
 #include <QPlainTextEdit>
 
 #include "screens/form2.h"
+#include "screens/accessible.h"
 #include "screens/form6.h"
 #include "screens/picturebox.h"
 
@@ -43,8 +44,14 @@ Form12::Form12(Screens& screens)
   placeTwips(Image1, 8040, 120, 6255, 4695);
   Image1->setFramed(true);
 
-  nameQuestionBoxes(Text1, Text2, Text3, Text6, Text4, Text5);
-  Image1->setAccessibleName(QStringLiteral("図形"));
+  // Screen readers announce each box by the label beside it.
+  nameFromLabel(Label6, Text1);
+  nameFromLabel(Label1, Text3);
+  nameFromLabel(Label4, Text6);
+  nameFromLabel(Label2, Text4);
+  nameFromLabel(Label3, Text5);
+  nameControl(Text2, QStringLiteral("問題文"));
+  nameControl(Image1, QStringLiteral("図形"));
 
   // Tab order: Text6, Text5, Text1, Text2, Text3, Text4.
   setTabOrder(Text6, Text5);

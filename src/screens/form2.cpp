@@ -11,6 +11,7 @@
 
 #include "platform/commondialog.h"
 #include "screens/fontmenu.h"
+#include "screens/accessible.h"
 #include "screens/form6.h"
 #include "screens/picturebox.h"
 
@@ -38,16 +39,6 @@ QString fieldFromBox(const QString& text) {
   s.replace(QLatin1Char('\r'), QLatin1Char('\n'));
   s.replace(QLatin1Char('\n'), QStringLiteral("\r\n"));
   return s;
-}
-
-void nameQuestionBoxes(QLineEdit* text1, QPlainTextEdit* text2, QLineEdit* text3, QLineEdit* text6,
-                       QPlainTextEdit* text4, QLineEdit* text5) {
-  text1->setAccessibleName(QStringLiteral("問題番号"));
-  text2->setAccessibleName(QStringLiteral("問題文"));
-  text3->setAccessibleName(QStringLiteral("解答"));
-  text6->setAccessibleName(QStringLiteral("別解答"));
-  text4->setAccessibleName(QStringLiteral("解説"));
-  text5->setAccessibleName(QStringLiteral("図形ファイル名"));
 }
 
 void zukeiread(Screens& screens) {
@@ -101,8 +92,14 @@ Form2::Form2(Screens& screens)
   placeTwips(Image1, 8280, 240, 6255, 4695);
   Image1->setFramed(true);
 
-  nameQuestionBoxes(Text1, Text2, Text3, Text6, Text4, Text5);
-  Image1->setAccessibleName(QStringLiteral("図形"));
+  // Screen readers announce each box by the label beside it.
+  nameFromLabel(Label6, Text1);
+  nameFromLabel(Label1, Text3);
+  nameFromLabel(Label4, Text6);
+  nameFromLabel(Label2, Text4);
+  nameFromLabel(Label3, Text5);
+  nameControl(Text2, QStringLiteral("問題文"));
+  nameControl(Image1, QStringLiteral("図形"));
 
   setTabOrder(Text1, Text2);
   setTabOrder(Text2, Text3);

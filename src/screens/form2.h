@@ -69,9 +69,6 @@ class Form2 : public Form, public RecordEditorView {
 QString boxText(const QString& field);
 QString lineBreaksForBox(const QString& field);
 QString fieldFromBox(const QString& boxText);
-// The boxes' names for screen readers, from the labels beside them.
-void nameQuestionBoxes(QLineEdit* text1, QPlainTextEdit* text2, QLineEdit* text3, QLineEdit* text6,
-                       QPlainTextEdit* text4, QLineEdit* text5);
 // 図形読込: shows the figure window and loads a picture chosen in its open
 // dialog.
 void zukeiread(Screens& screens);

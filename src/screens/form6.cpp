@@ -5,6 +5,7 @@
 #include <QImageWriter>
 
 #include "platform/commondialog.h"
+#include "screens/accessible.h"
 #include "screens/picturebox.h"
 
 namespace neka {
@@ -18,6 +19,7 @@ Form6::Form6(Screens& screens)
   Image1 = new PictureBox(client());
   Image1->setObjectName(QStringLiteral("Image1"));
   placeTwips(Image1, 240, 0, 11415, 7935);
+  nameControl(Image1, QStringLiteral("図形"));
   CommonDialog1 = dialog1_.get();
   gazousave = addMenuAction("gazousave", QStringLiteral("図形保存"));
   connect(gazousave, &QAction::triggered, this, &Form6::gazousave_Click);

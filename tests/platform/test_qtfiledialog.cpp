@@ -7,6 +7,8 @@
 #include <QFile>
 #include <QFileDialog>
 #include <QFileSystemModel>
+#include <QHeaderView>
+#include <QTreeView>
 #include <QTemporaryDir>
 #include <QTest>
 #include <QTimer>
@@ -20,6 +22,7 @@ class TestQtFileDialog : public QObject {
  private Q_SLOTS:
   void japaneseLocale();
   void sizesAndDatesInTheList();
+  void columnsShowWholeTexts();
 };
 
 void TestQtFileDialog::japaneseLocale() {
@@ -78,6 +81,58 @@ void TestQtFileDialog::sizesAndDatesInTheList() {
   // Year first, as in 2026/12/13 9:05.
   QCOMPARE(date, QLocale(QLocale::Japanese, QLocale::Japan).toString(modified, QLocale::ShortFormat));
   QVERIFY2(date.startsWith(QString::number(modified.date().year()) + QLatin1Char('/')), qPrintable(date));
+}
+
+// Sizes, types and dates of pictures and question files are shown whole, not
+// cut to "421... KB" or "JP...像", and all on view beside the names.
+void TestQtFileDialog::columnsShowWholeTexts() {
+  QTemporaryDir tmp;
+  const QString old = QDir::currentPath();
+  QDir::setCurrent(tmp.path());
+  const QStringList names = {QStringLiteral("kawa.bmp"), QStringLiteral("chizu.jpg"), QStringLiteral("kanji.nek"),
+                             QStringLiteral("questions.csv")};
+  for (const QString& name : names) {
+    QFile f(tmp.filePath(name));
+    QVERIFY(f.open(QIODevice::WriteOnly));
+    // The first bytes of each kind, so the type is told as on a real folder.
+    if (name.endsWith(QLatin1String(".bmp"))) f.write("BM");
+    if (name.endsWith(QLatin1String(".jpg"))) f.write("\xFF\xD8\xFF\xE0");
+    f.write(QByteArray(432054, ' '));
+  }
+  QtDialogs dialogs;
+  QStringList cut;
+  int checked = 0;
+  QTimer::singleShot(0, [&] {
+    auto* dlg = qobject_cast<QFileDialog*>(QApplication::activeModalWidget());
+    if (!dlg) return;
+    auto* list = dlg->findChild<QTreeView*>(QStringLiteral("treeView"));
+    if (!list) return;
+    QAbstractItemModel* shown = list->model();
+    (void)QTest::qWaitFor([&] { return shown->rowCount(list->rootIndex()) == names.size() &&
+                                 !shown->index(0, 1, list->rootIndex()).data().toString().isEmpty(); },
+                          5000);
+    // Every column on view beside the names, without scrolling sideways.
+    const auto allColumns = [&] {
+      int need = 0;
+      for (int c = 0; c <= 3; ++c) need += list->header()->sectionSize(c);
+      return need <= list->viewport()->width();
+    };
+    if (!QTest::qWaitFor(allColumns, 2000)) cut << QStringLiteral("columns wider than the list");
+    const QFontMetrics fm(list->font());
+    for (int r = 0; r < shown->rowCount(list->rootIndex()); ++r)
+      for (int c = 1; c <= 3; ++c) {
+        const QString text = shown->index(r, c, list->rootIndex()).data().toString();
+        ++checked;
+        if (fm.horizontalAdvance(text) + 8 > list->header()->sectionSize(c)) cut << text;
+      }
+    dlg->reject();
+  });
+  FileDialogRequest r;
+  r.kind = FileDialogKind::Open;
+  QVERIFY(!dialogs.fileDialog(r));
+  QDir::setCurrent(old);
+  QCOMPARE(checked, names.size() * 3);
+  QVERIFY2(cut.isEmpty(), qPrintable(cut.join(QStringLiteral(" | "))));
 }
 
 QTEST_MAIN(TestQtFileDialog)

@@ -14,6 +14,11 @@
 #include "screens/accessible.h"
 #include "screens/filechooserpanel.h"
 #include "screens/form1.h"
+#include "screens/form10.h"
+#include "screens/form12.h"
+#include "screens/form2.h"
+#include "screens/form6.h"
+#include "screens/form8.h"
 #include "screens/form11.h"
 #include "screens/form14.h"
 #include "screens/form3.h"
@@ -123,6 +128,51 @@ class TestAccessibility : public QObject {
     Harness h;
     expectNames(h.screens->loadForm1(), {{"List1", QStringLiteral("成績結果一覧")}});
     expectNames(h.screens->loadForm3(), {{"List1", QStringLiteral("成績結果")}, {"Command2", QStringLiteral("終了")}});
+  }
+
+  // The authoring screens: each box is announced by the label beside it,
+  // which is its buddy; the question text has no label and names itself.
+  void authoringScreens() {
+    Harness h;
+    h.screens->openModify();
+    h.screens->openNewEntry();
+    for (Form* f : QList<Form*>{h.screens->form2(), h.screens->form12()}) {
+      QVERIFY(f);
+      expectNames(f, {{"Text1", QStringLiteral("問題番号")},
+                      {"Text2", QStringLiteral("問題文")},
+                      {"Text3", QStringLiteral("解答")},
+                      {"Text6", QStringLiteral("別解答")},
+                      {"Text4", QStringLiteral("解説")},
+                      {"Text5", QStringLiteral("図形ファイル名")},
+                      {"Image1", QStringLiteral("図形")}});
+      for (const auto& [label, box] : {std::pair{"Label6", "Text1"}, {"Label1", "Text3"}, {"Label4", "Text6"},
+                                       {"Label2", "Text4"}, {"Label3", "Text5"}}) {
+        auto* l = f->findChild<QLabel*>(QString::fromLatin1(label));
+        QVERIFY2(l, label);
+        QCOMPARE(l->buddy(), f->findChild<QWidget*>(QString::fromLatin1(box)));
+      }
+      QCOMPARE(QAccessible::queryAccessibleInterface(f->findChild<QWidget*>(QStringLiteral("Text2")))->role(),
+               QAccessible::EditableText);
+    }
+    expectNames(h.screens->loadForm6(), {{"Image1", QStringLiteral("図形")}});
+  }
+
+  // The print screen and blank record deletion carry the file chooser panel.
+  void printAndBlankDeletionScreens() {
+    Harness h;
+    h.screens->openPrint();
+    QVERIFY(h.screens->form10());
+    expectNames(h.screens->form10(), {{"Drive1", QStringLiteral("ドライブ")},
+                                      {"Dir1", QStringLiteral("フォルダー")},
+                                      {"File1", QStringLiteral("ファイル")},
+                                      {"txttargetfile", QStringLiteral("ファイル名")}});
+    h.screens->openBlankDelete();
+    QVERIFY(h.screens->form8());
+    expectNames(h.screens->form8(), {{"Drive1", QStringLiteral("ドライブ")},
+                                     {"Dir1", QStringLiteral("フォルダー")},
+                                     {"File1", QStringLiteral("ファイル")},
+                                     {"txttargetfile", QStringLiteral("ファイル名")},
+                                     {"Command1", QStringLiteral("空白レコード削除実行")}});
   }
 
   void mainMenu() {
