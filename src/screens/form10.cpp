@@ -8,13 +8,9 @@
 
 namespace neka {
 
-Form10::Form10(Screens& screens) : Form(screens, QStringLiteral("Form10"), QStringLiteral("印刷"), 6600, 4200) {
-  panel = new FileChooserPanel(client());
-  panel->move(twips(120), twips(180));
-  Drive1 = panel->Drive1;
-  Dir1 = panel->Dir1;
-  File1 = panel->File1;
-  txttargetfile = panel->txttargetfile;
+Form10::Form10(Screens& screens)
+    : FileChooserForm(screens, QStringLiteral("Form10"), QStringLiteral("印刷"), 6600, 4200) {
+  placePanel(120, 180);
   CommonDialog1 = std::make_unique<CommonDialog>(*sv().dialogs);
 
   printset = addMenuAction("printset", QStringLiteral("プリンタ設定"));

@@ -3,31 +3,18 @@
 // chooser panel and prints the test sheet or the sheet with answers, with
 // printer setup first if wanted.
 
-#include <memory>
-
-#include "platform/commondialog.h"
-#include "screens/form.h"
+#include "screens/filechooserform.h"
 
 namespace neka {
 
-class DirListBox;
-class DriveListBox;
-class FileChooserPanel;
-class FileListBox;
 struct SheetResult;
 
-class Form10 : public Form {
+class Form10 : public FileChooserForm {
   Q_OBJECT
  public:
   explicit Form10(Screens& screens);
   ~Form10() override;
 
-  FileChooserPanel* panel;
-  DriveListBox* Drive1;
-  DirListBox* Dir1;
-  FileListBox* File1;
-  QLineEdit* txttargetfile;
-  std::unique_ptr<CommonDialog> CommonDialog1;
   QAction *printset, *moninsatu, *fileprint;
 
  public Q_SLOTS:

@@ -11,8 +11,7 @@
 namespace neka {
 
 Form8::Form8(Screens& screens)
-    : Form(screens, QStringLiteral("Form8"), QStringLiteral("空白レコード削除"), 6600, 4800) {
-  panel = nullptr;
+    : FileChooserForm(screens, QStringLiteral("Form8"), QStringLiteral("空白レコード削除"), 6600, 4800) {
   newPanel();
   CommonDialog1 = std::make_unique<CommonDialog>(*sv().dialogs);
   Command1 = addButton("Command1", QStringLiteral("空白レコード削除実行"), 3600, 4080, 2775, 495);
@@ -22,18 +21,8 @@ Form8::Form8(Screens& screens)
 Form8::~Form8() = default;
 
 void Form8::newPanel() {
-  auto* fresh = new FileChooserPanel(client());
-  fresh->move(twips(120), twips(120));
-  if (panel) {
-    panel->hide();
-    panel->deleteLater();
-  }
-  panel = fresh;
+  placePanel(120, 120);
   panel->show();
-  Drive1 = panel->Drive1;
-  Dir1 = panel->Dir1;
-  File1 = panel->File1;
-  txttargetfile = panel->txttargetfile;
 }
 
 void Form8::Command1_Click() {

@@ -2,30 +2,16 @@
 // Blank record deletion (modal over the menu): copies the question file
 // chosen in the panel to a new file that ends at the last record with data.
 
-#include <memory>
-
-#include "platform/commondialog.h"
-#include "screens/form.h"
+#include "screens/filechooserform.h"
 
 namespace neka {
 
-class DirListBox;
-class DriveListBox;
-class FileChooserPanel;
-class FileListBox;
-
-class Form8 : public Form {
+class Form8 : public FileChooserForm {
   Q_OBJECT
  public:
   explicit Form8(Screens& screens);
   ~Form8() override;
 
-  FileChooserPanel* panel;
-  DriveListBox* Drive1;
-  DirListBox* Dir1;
-  FileListBox* File1;
-  QLineEdit* txttargetfile;
-  std::unique_ptr<CommonDialog> CommonDialog1;
   QPushButton* Command1;
 
   // Asks for the new file with the save dialog and writes it.

@@ -18,13 +18,9 @@
 
 namespace neka {
 
-Form9::Form9(Screens& screens) : Form(screens, QStringLiteral("Form9"), QStringLiteral("成績"), 6600, 4200) {
-  panel = new FileChooserPanel(client());
-  panel->move(twips(120), twips(180));
-  Drive1 = panel->Drive1;
-  Dir1 = panel->Dir1;
-  File1 = panel->File1;
-  txttargetfile = panel->txttargetfile;
+Form9::Form9(Screens& screens)
+    : FileChooserForm(screens, QStringLiteral("Form9"), QStringLiteral("成績"), 6600, 4200) {
+  placePanel(120, 180);
   CommonDialog1 = std::make_unique<CommonDialog>(*sv().dialogs);
 
   seisekigamenh = addMenuAction("seisekigamenh", QStringLiteral("成績画面表示"));

@@ -2,32 +2,18 @@
 // Grades screen (modal over the menu): picks a grade file with the file
 // chooser panel and lists it on screen, prints it or writes it as CSV.
 
-#include <memory>
-
-#include "platform/commondialog.h"
-#include "screens/form.h"
+#include "screens/filechooserform.h"
 
 class QListWidget;
 
 namespace neka {
 
-class DirListBox;
-class DriveListBox;
-class FileChooserPanel;
-class FileListBox;
-
-class Form9 : public Form {
+class Form9 : public FileChooserForm {
   Q_OBJECT
  public:
   explicit Form9(Screens& screens);
   ~Form9() override;
 
-  FileChooserPanel* panel;
-  DriveListBox* Drive1;
-  DirListBox* Dir1;
-  FileListBox* File1;
-  QLineEdit* txttargetfile;
-  std::unique_ptr<CommonDialog> CommonDialog1;
   QAction *seisekigamenh, *seisekiinsatu, *seisekifile;
 
   // Asks for a path with the save dialog and writes the CSV there.
