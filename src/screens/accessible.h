@@ -22,4 +22,18 @@ void nameFromLabel(QLabel* label, QWidget* control);
 // A control with no label beside it.
 void nameControl(QWidget* control, const QString& name);
 
+// The boxes of a question record on the screens that edit one (modification
+// and new question): each box by the label beside it, the question text and
+// the picture by names of their own.
+template <class QuestionForm>
+void nameQuestionBoxes(QuestionForm& f) {
+  nameFromLabel(f.Label6, f.Text1);
+  nameFromLabel(f.Label1, f.Text3);
+  nameFromLabel(f.Label4, f.Text6);
+  nameFromLabel(f.Label2, f.Text4);
+  nameFromLabel(f.Label3, f.Text5);
+  nameControl(f.Text2, QStringLiteral("問題文"));
+  nameControl(f.Image1, QStringLiteral("図形"));
+}
+
 }  // namespace neka

@@ -11,6 +11,7 @@
 #include <QScreen>
 
 #include "screens/formkeys.h"
+#include "screens/picturebox.h"
 
 namespace neka {
 
@@ -62,6 +63,13 @@ QLineEdit* Form::addLineEdit(const char* name, int l, int t, int w, int h) {
   e->setObjectName(QString::fromLatin1(name));
   placeTwips(e, l, t, w, h);
   return e;
+}
+
+PictureBox* Form::addPictureBox(const char* name, int l, int t, int w, int h) {
+  auto* p = new PictureBox(client_);
+  p->setObjectName(QString::fromLatin1(name));
+  placeTwips(p, l, t, w, h);
+  return p;
 }
 
 QPlainTextEdit* Form::addTextArea(const char* name, int l, int t, int w, int h) {

@@ -16,6 +16,8 @@ class QPlainTextEdit;
 
 namespace neka {
 
+class PictureBox;
+
 class Form : public QMainWindow {
   Q_OBJECT
  public:
@@ -36,6 +38,7 @@ class Form : public QMainWindow {
   QPushButton* addButton(const char* name, const QString& caption, int l, int t, int w, int h);
   QLineEdit* addLineEdit(const char* name, int l, int t, int w, int h);
   QPlainTextEdit* addTextArea(const char* name, int l, int t, int w, int h);
+  PictureBox* addPictureBox(const char* name, int l, int t, int w, int h);
   QAction* addMenuAction(const char* name, const QString& caption);  // an item on the menu bar itself
   QMenu* addMenu(const char* name, const QString& caption);
   QAction* addAction(QMenu* menu, const char* name, const QString& caption);

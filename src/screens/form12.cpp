@@ -39,19 +39,10 @@ Form12::Form12(Screens& screens)
   Text4 = addTextArea("Text4", 240, 6240, 14175, 1815);
   Text4->setFont(msMincho(14.25, true));
   // The picture area: no command of this screen fills it.
-  Image1 = new PictureBox(client());
-  Image1->setObjectName(QStringLiteral("Image1"));
-  placeTwips(Image1, 8040, 120, 6255, 4695);
+  Image1 = addPictureBox("Image1", 8040, 120, 6255, 4695);
   Image1->setFramed(true);
 
-  // Screen readers announce each box by the label beside it.
-  nameFromLabel(Label6, Text1);
-  nameFromLabel(Label1, Text3);
-  nameFromLabel(Label4, Text6);
-  nameFromLabel(Label2, Text4);
-  nameFromLabel(Label3, Text5);
-  nameControl(Text2, QStringLiteral("問題文"));
-  nameControl(Image1, QStringLiteral("図形"));
+  nameQuestionBoxes(*this);
 
   // Tab order: Text6, Text5, Text1, Text2, Text3, Text4.
   setTabOrder(Text6, Text5);

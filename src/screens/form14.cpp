@@ -101,9 +101,7 @@ Form14::Form14(Screens& screens)
   // Question and figure.
   Text2 = addTextArea("Text2", 120, 1440, 7815, 3615);
   Text2->setFont(msMincho(14.25, true));
-  Image1 = new PictureBox(client());
-  Image1->setObjectName(QStringLiteral("Image1"));
-  placeTwips(Image1, 8160, 1320, 6495, 3735);
+  Image1 = addPictureBox("Image1", 8160, 1320, 6495, 3735);
   Image1->setFramed(true);
   Image1->load(QStringLiteral(":/neka/title.png"));
 

@@ -10,9 +10,7 @@ Form15::Form15(Screens& screens, QWidget* owner)
       dialog1_(std::make_unique<CommonDialog>(*screens.services().dialogs)) {
   setWindowFlags(Qt::Window);
   setAttribute(Qt::WA_DeleteOnClose, false);
-  Image1 = new PictureBox(client());
-  Image1->setObjectName(QStringLiteral("Image1"));
-  placeTwips(Image1, 480, 120, 11175, 8175);
+  Image1 = addPictureBox("Image1", 480, 120, 11175, 8175);
   CommonDialog1 = dialog1_.get();
 }
 

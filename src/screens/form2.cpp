@@ -87,19 +87,10 @@ Form2::Form2(Screens& screens)
   Label3->setFont(msGothic(12));
   Text5 = addLineEdit("Text5", 11640, 5400, 2655, 495);
   Text5->setFont(msGothic(9));
-  Image1 = new PictureBox(client());
-  Image1->setObjectName(QStringLiteral("Image1"));
-  placeTwips(Image1, 8280, 240, 6255, 4695);
+  Image1 = addPictureBox("Image1", 8280, 240, 6255, 4695);
   Image1->setFramed(true);
 
-  // Screen readers announce each box by the label beside it.
-  nameFromLabel(Label6, Text1);
-  nameFromLabel(Label1, Text3);
-  nameFromLabel(Label4, Text6);
-  nameFromLabel(Label2, Text4);
-  nameFromLabel(Label3, Text5);
-  nameControl(Text2, QStringLiteral("問題文"));
-  nameControl(Image1, QStringLiteral("図形"));
+  nameQuestionBoxes(*this);
 
   setTabOrder(Text1, Text2);
   setTabOrder(Text2, Text3);

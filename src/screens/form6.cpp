@@ -16,9 +16,7 @@ Form6::Form6(Screens& screens)
   setAttribute(Qt::WA_DeleteOnClose, false);
   // A figure window alone on view never keeps the program running.
   setAttribute(Qt::WA_QuitOnClose, false);
-  Image1 = new PictureBox(client());
-  Image1->setObjectName(QStringLiteral("Image1"));
-  placeTwips(Image1, 240, 0, 11415, 7935);
+  Image1 = addPictureBox("Image1", 240, 0, 11415, 7935);
   nameControl(Image1, QStringLiteral("図形"));
   CommonDialog1 = dialog1_.get();
   gazousave = addMenuAction("gazousave", QStringLiteral("図形保存"));
