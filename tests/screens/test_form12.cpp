@@ -17,29 +17,22 @@
 #include "screens/form6.h"
 #include "screens/picturebox.h"
 #include "support/harness.h"
+#include "support/widgets.h"
 
 using namespace neka;
+using neka::test::checkTwipsGeometry;
 using neka::test::Harness;
 using neka::test::readFile;
+using neka::test::settle;
+using neka::test::typeInto;
 
 namespace {
-
-void settle() {
-  QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
-  QCoreApplication::processEvents();
-}
 
 Form12* openEntry(Harness& h) {
   h.screens->showMenu();
   h.screens->form11()->Command2->click();
   settle();
   return h.screens->form12();
-}
-
-void typeInto(QWidget* w, const QString& text) {
-  QInputMethodEvent e(QString(), {});
-  e.setCommitString(text);
-  QCoreApplication::sendEvent(w, &e);
 }
 
 void enter(Form12* f, const QString& bun, const QString& kaitou) {
@@ -86,9 +79,7 @@ void TestForm12::controls() {
   QFETCH(QRect, twipsRect);
   Harness h;
   Form12* f = openEntry(h);
-  auto* w = f->client()->findChild<QWidget*>(name);
-  QVERIFY(w);
-  QCOMPARE(w->geometry(), neka::twipsRect(twipsRect.x(), twipsRect.y(), twipsRect.width(), twipsRect.height()));
+  checkTwipsGeometry(f->client(), name, twipsRect);
 }
 
 void TestForm12::captionsFontsNamesAndMenus() {

@@ -21,8 +21,10 @@
 #include "screens/picturebox.h"
 #include "study/kaitoucheck.h"
 #include "support/harness.h"
+#include "support/widgets.h"
 
 using namespace neka;
+using neka::test::checkTwipsGeometry;
 using neka::test::Harness;
 
 namespace {
@@ -50,11 +52,7 @@ Form14* openStudy(Harness& h, short mode = 1) {
   return h.screens->form14();
 }
 
-void commit(QWidget* w, const QString& text) {
-  QInputMethodEvent e(QString(), {});
-  e.setCommitString(text);
-  QCoreApplication::sendEvent(w, &e);
-}
+void commit(QWidget* w, const QString& text) { neka::test::typeInto(w, text); }
 
 void preedit(QWidget* w, const QString& text) {
   QInputMethodEvent e(text, {});
@@ -124,9 +122,7 @@ void TestForm14::controls() {
   QFETCH(QRect, twipsRect);
   Harness h;
   Form14* f = openStudy(h);
-  auto* w = f->client()->findChild<QWidget*>(name);
-  QVERIFY(w);
-  QCOMPARE(w->geometry(), neka::twipsRect(twipsRect.x(), twipsRect.y(), twipsRect.width(), twipsRect.height()));
+  checkTwipsGeometry(f->client(), name, twipsRect);
 }
 
 void TestForm14::captionsAndFonts() {

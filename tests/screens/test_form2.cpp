@@ -20,18 +20,17 @@
 #include "screens/form6.h"
 #include "screens/picturebox.h"
 #include "support/harness.h"
+#include "support/widgets.h"
 
 using namespace neka;
+using neka::test::checkTwipsGeometry;
 using neka::test::Harness;
 using neka::test::readFile;
+using neka::test::settle;
+using neka::test::typeInto;
 using neka::test::writeFile;
 
 namespace {
-
-void settle() {
-  QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
-  QCoreApplication::processEvents();
-}
 
 Form2* openModify(Harness& h) {
   h.screens->showMenu();
@@ -72,12 +71,6 @@ void openRecord(Harness& h, Form2* f, const QString& file, const QString& record
   h.dialogs.fileAnswers << file;
   h.dialogs.inputAnswers << record;
   f->mnsyuusei->trigger();
-}
-
-void typeInto(QWidget* w, const QString& text) {
-  QInputMethodEvent e(QString(), {});
-  e.setCommitString(text);
-  QCoreApplication::sendEvent(w, &e);
 }
 
 }  // namespace
@@ -124,9 +117,7 @@ void TestForm2::controls() {
   QFETCH(QRect, twipsRect);
   Harness h;
   Form2* f = openModify(h);
-  auto* w = f->client()->findChild<QWidget*>(name);
-  QVERIFY(w);
-  QCOMPARE(w->geometry(), neka::twipsRect(twipsRect.x(), twipsRect.y(), twipsRect.width(), twipsRect.height()));
+  checkTwipsGeometry(f->client(), name, twipsRect);
 }
 
 void TestForm2::captionsFontsAndNames() {
