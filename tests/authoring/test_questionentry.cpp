@@ -13,6 +13,7 @@
 #include "support/files.h"
 
 using namespace neka;
+using neka::test::padded;
 using neka::test::readFile;
 
 namespace {
@@ -27,11 +28,7 @@ struct FakeView final : EntryView {
   void setModifyCaption(const QString& path) override { caption = path; }
 };
 
-QByteArray padded(const QByteArray& bytes, int width) { return bytes + QByteArray(width - bytes.size(), ' '); }
-
-struct Fixture {
-  QTemporaryDir tmp;
-  QString oldCwd = QDir::currentPath();
+struct Fixture : neka::test::TempWorkFolder {
   Module1 m;
   ScriptedDialogs dialogs;
   CommonDialog dialog{dialogs};
@@ -39,11 +36,8 @@ struct Fixture {
   QuestionEntry entry{m, dialogs, view};
 
   Fixture() {
-    QDir::setCurrent(tmp.path());
     entry.formLoad();
   }
-  ~Fixture() { QDir::setCurrent(oldCwd); }
-  QString path(const QString& name) const { return QDir(tmp.path()).filePath(name); }
   void type(const QString& bun, const QString& kaitou, const QString& figure = {}) {
     view.shown.mondaibun = bun;
     view.shown.kaitou = kaitou;

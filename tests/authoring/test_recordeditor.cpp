@@ -17,6 +17,7 @@
 #include "support/files.h"
 
 using namespace neka;
+using neka::test::padded;
 using neka::test::readFile;
 using neka::test::writeFile;
 
@@ -62,11 +63,7 @@ QByteArray recordAt(const QByteArray& file, int r) {
   return file.mid((r - 1) * MondaiRecord::kRecordLength, MondaiRecord::kRecordLength);
 }
 
-QByteArray padded(const QByteArray& bytes, int width) { return bytes + QByteArray(width - bytes.size(), ' '); }
-
-struct Fixture {
-  QTemporaryDir tmp;
-  QString oldCwd = QDir::currentPath();
+struct Fixture : neka::test::TempWorkFolder {
   Module1 m;
   ScriptedDialogs dialogs;
   CommonDialog dialog{dialogs};
@@ -74,13 +71,10 @@ struct Fixture {
   RecordEditor editor{m, dialogs, view};
 
   Fixture() {
-    QDir::setCurrent(tmp.path());
     QImage img(16, 12, QImage::Format_RGB32);
     img.fill(Qt::white);
     img.save(path(QStringLiteral("clrt.jpg")), "JPEG");
   }
-  ~Fixture() { QDir::setCurrent(oldCwd); }
-  QString path(const QString& name) const { return QDir(tmp.path()).filePath(name); }
   QString makeFile(int n, const QString& name = QStringLiteral("q.nek")) {
     writeFile(path(name), records(n));
     return path(name);

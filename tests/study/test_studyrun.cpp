@@ -16,6 +16,7 @@
 #include "platform/random.h"
 #include "questionbank/mondairecord.h"
 #include "study/studyrun.h"
+#include "support/files.h"
 
 using namespace neka;
 
@@ -75,9 +76,7 @@ MondaiRecord question(int i, const QString& answer = {}, const QString& alternat
 }
 
 // One program's worth of study state around a recording view.
-struct Fixture {
-  QTemporaryDir tmp;
-  QString oldCwd = QDir::currentPath();
+struct Fixture : neka::test::TempWorkFolder {
   Module1 m;
   ScriptedDialogs dialogs;
   FixedClock clock{QStringLiteral("9:00:00")};
@@ -88,13 +87,10 @@ struct Fixture {
   CommonDialog dialog{dialogs};
 
   Fixture() {
-    QDir::setCurrent(tmp.path());
     run.start();
     view.log.clear();
   }
-  ~Fixture() { QDir::setCurrent(oldCwd); }
 
-  QString path(const QString& name) const { return QDir(tmp.path()).filePath(name); }
   QString writeSet(const QString& name, const QList<MondaiRecord>& records) {
     QFile f(path(name));
     if (!f.open(QIODevice::WriteOnly)) return {};
