@@ -5,7 +5,9 @@
 #include <QKeyEvent>
 #include <QMenuBar>
 #include <QPointer>
+#include <QProxyStyle>
 #include <QPushButton>
+#include <QStyleOptionMenuItem>
 
 #include "screens/form.h"
 
@@ -42,6 +44,24 @@ QMenuBar* menuBarInKeyboardMode(QWidget* w) {
 // as on Windows: the first item highlighted, Left/Right move, Enter (or Down
 // on a menu) chooses, Escape or Alt again leaves. The styles on Linux leave
 // this off, so the filter does it with the menu bar's public interface.
+// Fusion marks a menu bar item only while its menu is open, so an item
+// reached from the keyboard would not show; draw it as a held-down item while
+// the menu bar has the focus.
+class MenuBarStyle final : public QProxyStyle {
+ public:
+  void drawControl(ControlElement element, const QStyleOption* option, QPainter* painter,
+                   const QWidget* widget) const override {
+    const auto* item = qstyleoption_cast<const QStyleOptionMenuItem*>(option);
+    if (element == CE_MenuBarItem && item && (item->state & State_Selected) && widget && widget->hasFocus()) {
+      QStyleOptionMenuItem held(*item);
+      held.state |= State_Sunken;
+      QProxyStyle::drawControl(element, &held, painter, widget);
+      return;
+    }
+    QProxyStyle::drawControl(element, option, painter, widget);
+  }
+};
+
 class FormKeys final : public QObject {
  public:
   using QObject::QObject;
@@ -49,6 +69,11 @@ class FormKeys final : public QObject {
  protected:
   bool eventFilter(QObject* watched, QEvent* e) override {
     const QEvent::Type type = e->type();
+    if (type == QEvent::Show) {
+      auto* bar = qobject_cast<QMenuBar*>(watched);
+      if (bar && qobject_cast<Form*>(bar->window()) && bar->style() != menuBarStyle()) bar->setStyle(menuBarStyle());
+      return false;
+    }
     if (type == QEvent::MouseButtonPress) altAlone_ = false;
     if (type != QEvent::KeyPress && type != QEvent::KeyRelease && type != QEvent::ShortcutOverride)
       return false;
@@ -90,6 +115,14 @@ class FormKeys final : public QObject {
   }
 
  private:
+  QStyle* menuBarStyle() {
+    if (!style_) {
+      style_ = new MenuBarStyle;
+      style_->setParent(this);
+    }
+    return style_;
+  }
+
   static bool bare(const QKeyEvent* k, Qt::KeyboardModifiers allowed) {
     return (k->modifiers() & ~(Qt::KeypadModifier | allowed)) == Qt::NoModifier;
   }
@@ -168,7 +201,8 @@ class FormKeys final : public QObject {
 
   bool altAlone_ = false;
   QPointer<QWidget> returnTo_;
-  QPointer<QMenuBar> ours_;  // the menu bar this filter put in keyboard mode
+  QPointer<QMenuBar> ours_;
+  QPointer<QStyle> style_;  // the menu bar this filter put in keyboard mode
 };
 
 }  // namespace
