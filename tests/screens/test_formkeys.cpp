@@ -1,9 +1,11 @@
 // Keys every screen shares: Enter and Space press a focused button, and a
 // menu shortcut wins over a text box that would take the key for itself.
 // A bare form stands for screens still to come; the main menu and the study
-// screen are the real ones.
+// screen are the real ones. Alt alone or F10 walks the menu bar.
 
 #include <QAction>
+#include <QApplication>
+#include <QKeyEvent>
 #include <QLineEdit>
 #include <QMenu>
 #include <QMenuBar>
@@ -77,6 +79,31 @@ class BareForm final : public Form {
   QPushButton *first, *second;
 };
 
+// A screen whose menu bar holds its items directly, without access keys, as
+// the modification screen's does.
+class RecordForm final : public Form {
+ public:
+  explicit RecordForm(Screens& s) : Form(s, QStringLiteral("RecordForm"), QStringLiteral("試し"), 6000, 3000) {
+    show1 = addMenuAction("show1", QStringLiteral("画面表示"));
+    next = addMenuAction("next", QStringLiteral("次へ"));
+    prev = addMenuAction("prev", QStringLiteral("前へ"));
+    line = addLineEdit("line", 120, 120, 2000, 375);
+    ok = addButton("ok", QStringLiteral("決定"), 3000, 120, 1000, 375);
+  }
+  QAction *show1, *next, *prev;
+  QLineEdit* line;
+  QPushButton* ok;
+};
+
+// Alt pressed and released with nothing between, as the window system sends
+// it: the press carries the Alt modifier, the release none.
+void altAlone(QWidget* w) {
+  QKeyEvent press(QEvent::KeyPress, Qt::Key_Alt, Qt::AltModifier);
+  QApplication::sendEvent(w, &press);
+  QKeyEvent release(QEvent::KeyRelease, Qt::Key_Alt, Qt::NoModifier);
+  QApplication::sendEvent(w, &release);
+}
+
 void activate(QWidget* w) {
   w->show();
   w->activateWindow();
@@ -97,6 +124,12 @@ class TestFormKeys : public QObject {
   void menuShortcutsWinOverTextBoxes_data();
   void menuShortcutsWinOverTextBoxes();
   void disabledActionLeavesKeyToBox();
+  void altOrF10WalksTheMenuBar_data();
+  void altOrF10WalksTheMenuBar();
+  void escapeOrAltLeavesTheMenuBar_data();
+  void escapeOrAltLeavesTheMenuBar();
+  void altWithAnotherKeyLeavesTheMenuBarAlone();
+  void altLetterStillOpensItsMenu();
 };
 
 void TestFormKeys::enterAndSpacePressFocusedButton_data() {
@@ -220,6 +253,99 @@ void TestFormKeys::disabledActionLeavesKeyToBox() {
   f.line->setFocus();
   QTest::keyClicks(f.line, QStringLiteral("ae"));
   QCOMPARE(f.line->text(), QStringLiteral("ae"));
+}
+
+void TestFormKeys::altOrF10WalksTheMenuBar_data() {
+  QTest::addColumn<bool>("f10");
+  QTest::newRow("Alt") << false;
+  QTest::newRow("F10") << true;
+}
+
+// Alt alone (or F10) highlights the first item, Right moves, Enter chooses,
+// and the focus goes back where it was.
+void TestFormKeys::altOrF10WalksTheMenuBar() {
+  QFETCH(bool, f10);
+  Harness h;
+  RecordForm f(*h.screens);
+  activate(&f);
+  f.line->setFocus();
+  QSignalSpy prev(f.prev, &QAction::triggered);
+  QSignalSpy next(f.next, &QAction::triggered);
+  QSignalSpy clicked(f.ok, &QPushButton::clicked);
+  if (f10)
+    QTest::keyClick(f.line, Qt::Key_F10);
+  else
+    altAlone(f.line);
+  QMenuBar* bar = f.menuBar();
+  QCOMPARE(bar->activeAction(), f.show1);
+  QVERIFY(bar->hasFocus());
+  QTest::keyClick(QApplication::focusWidget(), Qt::Key_Right);
+  QCOMPARE(bar->activeAction(), f.next);
+  QTest::keyClick(QApplication::focusWidget(), Qt::Key_Right);
+  QCOMPARE(bar->activeAction(), f.prev);
+  QTest::keyClick(QApplication::focusWidget(), Qt::Key_Return);
+  QCOMPARE(prev.size(), 1);
+  QCOMPARE(next.size(), 0);
+  QCOMPARE(clicked.size(), 0);
+  QCOMPARE(bar->activeAction(), nullptr);
+  QVERIFY(f.line->hasFocus());
+  // Typing goes to the box again.
+  QTest::keyClicks(f.line, QStringLiteral("a"));
+  QCOMPARE(f.line->text(), QStringLiteral("a"));
+}
+
+void TestFormKeys::escapeOrAltLeavesTheMenuBar_data() {
+  QTest::addColumn<bool>("escape");
+  QTest::newRow("Escape") << true;
+  QTest::newRow("Alt") << false;
+}
+
+void TestFormKeys::escapeOrAltLeavesTheMenuBar() {
+  QFETCH(bool, escape);
+  Harness h;
+  RecordForm f(*h.screens);
+  activate(&f);
+  f.ok->setFocus();
+  QSignalSpy shown(f.show1, &QAction::triggered);
+  altAlone(f.ok);
+  QMenuBar* bar = f.menuBar();
+  QCOMPARE(bar->activeAction(), f.show1);
+  if (escape)
+    QTest::keyClick(QApplication::focusWidget(), Qt::Key_Escape);
+  else
+    altAlone(QApplication::focusWidget());
+  QCOMPARE(bar->activeAction(), nullptr);
+  QVERIFY(f.ok->hasFocus());
+  QCOMPARE(shown.size(), 0);
+}
+
+// Alt held while another key goes down is a modifier, not the menu key.
+void TestFormKeys::altWithAnotherKeyLeavesTheMenuBarAlone() {
+  Harness h;
+  RecordForm f(*h.screens);
+  activate(&f);
+  f.line->setFocus();
+  QKeyEvent press(QEvent::KeyPress, Qt::Key_Alt, Qt::AltModifier);
+  QApplication::sendEvent(f.line, &press);
+  QTest::keyClick(f.line, Qt::Key_X, Qt::AltModifier);
+  QKeyEvent release(QEvent::KeyRelease, Qt::Key_Alt, Qt::NoModifier);
+  QApplication::sendEvent(f.line, &release);
+  QCOMPARE(f.menuBar()->activeAction(), nullptr);
+  QVERIFY(f.line->hasFocus());
+}
+
+void TestFormKeys::altLetterStillOpensItsMenu() {
+  Harness h;
+  BareForm f(*h.screens);
+  activate(&f);
+  f.line->setFocus();
+  QKeyEvent press(QEvent::KeyPress, Qt::Key_Alt, Qt::AltModifier);
+  QApplication::sendEvent(f.line, &press);
+  QTest::keyClick(f.line, Qt::Key_F, Qt::AltModifier);
+  QKeyEvent release(QEvent::KeyRelease, Qt::Key_Alt, Qt::NoModifier);
+  QApplication::sendEvent(QApplication::focusWidget(), &release);
+  QTRY_VERIFY(f.file->isVisible());
+  f.file->hide();
 }
 
 QTEST_MAIN(TestFormKeys)
